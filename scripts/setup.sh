@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian packages), then configures and builds.
+# Usage: scripts/setup.sh play|test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+purpose=${1:-play}
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
+          libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core)
+if [ "$purpose" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then sudo=(); elif command -v sudo >/dev/null; then sudo=(sudo); else sudo=(none); fi
+  if [ "${sudo[0]:-}" = none ] || ! command -v apt-get >/dev/null ||
+     ! { "${sudo[@]}" apt-get update -q && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"; }; then
+    echo "Could not install the packages this needs. Install them, then run this again:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+build=build
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$([ "$purpose" = test ] && echo ON || echo OFF)
+elif [ "$purpose" = test ]; then
+  cmake "$build" -DBUILD_TESTING=ON >/dev/null
+fi
+if [ "$purpose" = test ]; then
+  cmake --build "$build"
+else
+  cmake --build "$build" --target brindleway assets
+fi

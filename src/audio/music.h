@@ -1,0 +1,36 @@
+// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
+// Background music: MIDI files in a table of 64 slots, one track playing at a time.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+struct MusicTrack;
+}
+
+enum MusicSlotState : int32_t {
+    MUSIC_SLOT_FREE = 0,
+    MUSIC_SLOT_LOADED = 1,
+    MUSIC_SLOT_PLAYING = 2,
+    MUSIC_SLOT_STOPPED = 3,
+};
+
+struct MusicSlot {
+    platform::MusicTrack* segment;
+    platform::MusicTrack* segment_state;
+    int32_t id;
+    int32_t state;
+};
+
+constexpr int MUSIC_SLOTS = 64;
+
+extern MusicSlot music_table[MUSIC_SLOTS];
+extern int current_music;
+
+int music_init();
+int music_load_midi(const char* file_name);
+int music_play(int id);
+int music_stop(int id);
+int music_status(int id);
+int music_delete(int id);
+int music_delete_all();
+int music_shutdown();

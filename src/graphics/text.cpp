@@ -1,0 +1,23 @@
+#include "graphics/text.h"
+
+#include "platform/text_render.h"
+
+namespace {
+
+uint16_t pixel_of(uint32_t color) {
+    return rgb16(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                 static_cast<int>((color >> 16) & 0xFF));
+}
+
+}  // namespace
+
+int draw_text(const char* text, int x, int y, uint32_t color, Surface surface) {
+    if (!surface || !text) return 0;
+    return platform::text_draw(surface, x, y, text, pixel_of(color)) ? 1 : 0;
+}
+
+int draw_text_indexed(const char* text, int x, int y, int index, Surface surface) {
+    const PaletteEntry& entry = display_palette[index & 0xFF];
+    uint32_t color = entry.red | static_cast<uint32_t>(entry.green) << 8 | static_cast<uint32_t>(entry.blue) << 16;
+    return draw_text(text, x, y, color, surface);
+}

@@ -1,0 +1,210 @@
+// The command line: picks a backend and runs the game.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backend.h"
+#include "shell/main_loop.h"
+#include "shell/start_options.h"
+#include "shell/trace.h"
+
+namespace {
+
+const char* const USAGE =
+    "Usage: brindleway [options]\n"
+    "\n"
+    "A three-level arcade game: ride the street, climb the flooding building, outwit the robots.\n"
+    "\n"
+    "Window:\n"
+    "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"
+    "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"
+    "  --assets DIR           read the game's files from DIR (default: the current folder)\n"
+    "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
+    "  --seed S               lay out the street from seed S instead of the time\n"
+    "\n"
+    "Headless runs (no window, virtual clock):\n"
+    "  --headless             run without a window or sound card\n"
+    "  --frames N             stop after N frames\n"
+    "  --input SCRIPT         scripted input: 'FRAME down|up KEY' or 'FRAME click X Y' per line\n"
+    "  --capture DIR          write PNG screenshots into DIR, named by frame number\n"
+    "  --capture-at F,F,...   ... of these frames\n"
+    "  --capture-every K      ... of every K-th frame\n"
+    "  --trace FILE           one JSON line of game state per frame\n"
+    "  --audio-out FILE.wav   write the mixed sound as a WAV file\n"
+    "  --realtime             wait for real time between frames\n"
+    "  --pixel-format 15|16   the display's 16-bit layout (5:5:5 or 5:6:5)\n"
+    "\n"
+    "  --help                 show this text\n";
+
+struct Usage {
+    std::string error;
+};
+
+bool parse_int(const char* text, long low, long high, int* out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+    *out = static_cast<int>(value);
+    return true;
+}
+
+bool parse_frame_list(const char* text, std::vector<int>* frames) {
+    std::string list = text ? text : "";
+    if (list.empty()) return false;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int frame = 0;
+        if (!parse_int(item.c_str(), 1, INT_MAX, &frame)) return false;
+        frames->push_back(frame);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+// A path given on the command line, made absolute before --assets changes the folder.
+std::string absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char here[PATH_MAX];
+    if (!getcwd(here, sizeof here)) return path;
+    return std::string(here) + "/" + path;
+}
+
+struct Command {
+    platform::Options options;
+    std::string assets;
+    bool help = false;
+};
+
+bool parse(int argc, char** argv, Command* command, std::string* error) {
+    platform::Options& o = command->options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needs_value = [&](const char* what) {
+            if (!value) {
+                *error = arg + " needs " + what;
+                return false;
+            }
+            ++i;
+            return true;
+        };
+        auto bad_value = [&](const char* what) {
+            *error = "bad value '" + std::string(value) + "' for " + arg + " (" + what + ")";
+            return false;
+        };
+        if (arg == "--help" || arg == "-h") {
+            command->help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--realtime") {
+            o.realtime = true;
+        } else if (arg == "--scale") {
+            if (!needs_value("a number")) return false;
+            if (!parse_int(value, 1, 8, &o.scale)) return bad_value("a whole number from 1 to 8");
+        } else if (arg == "--frames") {
+            if (!needs_value("a number")) return false;
+            if (!parse_int(value, 0, INT_MAX, &o.frames)) return bad_value("a whole number of frames");
+        } else if (arg == "--seed") {
+            if (!needs_value("a number")) return false;
+            char* end = nullptr;
+            errno = 0;
+            unsigned long seed = std::strtoul(value, &end, 10);
+            if (errno != 0 || *end != '\0' || value[0] == '-' || seed > 0xFFFFFFFFul)
+                return bad_value("a whole number from 0 to 4294967295");
+            start_seed_fixed = true;
+            start_seed = static_cast<uint32_t>(seed);
+        } else if (arg == "--capture-every") {
+            if (!needs_value("a number")) return false;
+            if (!parse_int(value, 1, INT_MAX, &o.capture_every)) return bad_value("a whole number above 0");
+        } else if (arg == "--capture-at") {
+            if (!needs_value("a list of frames")) return false;
+            if (!parse_frame_list(value, &o.capture_at)) return bad_value("frame numbers from 1, separated by commas");
+        } else if (arg == "--pixel-format") {
+            if (!needs_value("15 or 16")) return false;
+            if (!parse_int(value, 15, 16, &o.pixel_format)) return bad_value("15 or 16");
+        } else if (arg == "--input" || arg == "--capture" || arg == "--trace" || arg == "--audio-out" ||
+                   arg == "--soundfont" || arg == "--assets") {
+            if (!needs_value("a path")) return false;
+            std::string path = absolute(value);
+            if (arg == "--input") o.input_script = path;
+            if (arg == "--capture") o.capture_dir = path;
+            if (arg == "--trace") o.trace_file = path;
+            if (arg == "--audio-out") o.audio_out = path;
+            if (arg == "--soundfont") o.soundfont = path;
+            if (arg == "--assets") command->assets = path;
+        } else {
+            *error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    bool headless_only = o.frames >= 0 || !o.input_script.empty() || !o.capture_dir.empty() || o.realtime ||
+                         !o.capture_at.empty() || o.capture_every > 0;
+    if (headless_only && !o.headless) {
+        *error = "--frames, --input, --capture and --realtime need --headless";
+        return false;
+    }
+    if (!o.capture_dir.empty() && o.capture_at.empty() && o.capture_every == 0) {
+        *error = "--capture needs --capture-at or --capture-every";
+        return false;
+    }
+    if (o.capture_dir.empty() && (!o.capture_at.empty() || o.capture_every > 0)) {
+        *error = "--capture-at and --capture-every need --capture DIR";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Command command;
+    std::string error;
+    if (!parse(argc, argv, &command, &error)) {
+        std::fprintf(stderr, "brindleway: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (command.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    const platform::Options& o = command.options;
+    if (!command.assets.empty() && chdir(command.assets.c_str()) != 0) {
+        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", command.assets.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        std::fprintf(stderr, "brindleway: cannot make the capture folder %s: %s\n", o.capture_dir.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    if (!o.trace_file.empty()) {
+        if (!trace_open(o.trace_file.c_str())) {
+            std::fprintf(stderr, "brindleway: cannot write the trace file %s\n", o.trace_file.c_str());
+            return 1;
+        }
+        platform::set_frame_observer(trace_frame);
+    }
+    if (!platform::backend_open(o, &error)) {
+        std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+        trace_close();
+        return 1;
+    }
+    int result = game_main();
+    platform::backend_close();
+    trace_close();
+    return result;
+}

@@ -1,0 +1,40 @@
+// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
+// Picks and runs one of the two backends: a real SDL window, or a headless run on a virtual clock.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    int scale = 2;
+    bool realtime = false;          // headless only: wait on the real clock
+    int frames = -1;                // headless: turns to run, then quit; -1 runs until the game quits
+    std::string input_script;       // headless: the scripted keys and clicks
+    std::string capture_dir;        // headless: PNG captures go here
+    std::vector<int> capture_at;    // frames to capture
+    int capture_every = 0;          // or every K-th frame
+    std::string trace_file;         // one JSON line per frame
+    std::string audio_out;          // the mix, written as a WAV file
+    std::string soundfont;          // overrides the found General MIDI SoundFont
+    int pixel_format = 16;          // 15 asks for the 5:5:5 layout
+};
+
+// Starts the chosen backend. False with a one-line reason when it cannot run.
+bool backend_open(const Options& options, std::string* error);
+void backend_close();
+bool backend_is_open();
+const Options& backend_options();
+bool headless();
+
+// Reads the backend's pending events into the key table and the message queue.
+void pump_events();
+
+// Called after every presented frame with its number, counting from 1.
+using FrameObserver = void (*)(int frame);
+void set_frame_observer(FrameObserver observer);
+int frames_presented();
+
+}  // namespace platform

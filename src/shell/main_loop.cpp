@@ -1,0 +1,132 @@
+#include "shell/main_loop.h"
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "graphics/display.h"
+#include "graphics/image.h"
+#include "input/keyboard.h"
+#include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "shell/start_options.h"
+
+namespace {
+
+// The window and the program instance are ours alone; these stand for them.
+int the_window;
+int the_instance;
+
+int quit_code = 0;
+
+// The last millisecond or two of a wait is polled; the rest is slept.
+constexpr uint32_t POLLED_MS = 2;
+
+void report_asset_folder() {
+    const std::string& missing = platform::files_missing();
+    if (missing.empty()) return;
+    char folder[512];
+    if (!getcwd(folder, sizeof folder)) folder[0] = 0;
+    if (platform::files_opened() == 0)
+        std::fprintf(stderr,
+                     "brindleway: none of the game's files are in %s - wrong folder? The README's run command "
+                     "starts the game in the right one, or name it with --assets DIR. Pages stay blank.\n",
+                     folder);
+    else
+        std::fprintf(stderr, "brindleway: missing or unreadable asset files in %s (shown blank or silent): %s\n",
+                     folder, missing.c_str());
+}
+
+}  // namespace
+
+bool start_seed_fixed = false;
+uint32_t start_seed = 0;
+void* app_instance = nullptr;
+void* main_window = nullptr;
+uint32_t frame_start_tick = 0;
+
+int game_init() {
+    platform::clear_file_report();
+    display_init(640, 480, 16, 0);
+    keyboard_init();
+    if (sound_init()) music_init();
+    menu_load();
+    intro_load();
+    win_load();
+    game_srand(start_seed_fixed ? start_seed : static_cast<uint32_t>(std::time(nullptr)));
+    level1_load();
+    level2_load(keyboard_device);
+    level3_load();
+    report_asset_folder();
+    return 1;
+}
+
+int game_shutdown() {
+    keyboard_release();
+    music_delete_all();
+    music_shutdown();
+    sound_stop_all();
+    sound_delete_all();
+    sound_shutdown();
+    image_destroy(&menu_image);
+    image_destroy(&about_image);
+    for (Image& page : help_images) image_destroy(&page);
+    for (Image& slide : intro_images) image_destroy(&slide);
+    image_destroy(&win_image);
+    level1_unload();
+    level2_unload();
+    level3_unload();
+    display_shutdown();
+    return 1;
+}
+
+uint32_t frame_clock_start() {
+    frame_start_tick = platform::ticks_ms();
+    return frame_start_tick;
+}
+
+uint32_t frame_clock_wait(uint32_t ms) {
+    uint32_t elapsed = platform::ticks_ms() - frame_start_tick;
+    while (elapsed < ms) {
+        uint32_t left = ms - elapsed;
+        if (left > POLLED_MS)
+            platform::sleep_ms(left - POLLED_MS);
+        else
+            platform::pause_briefly();
+        elapsed = platform::ticks_ms() - frame_start_tick;
+    }
+    return platform::ticks_ms();
+}
+
+bool main_loop_turn() {
+    frame_clock_start();
+    platform::Message message;
+    if (platform::take_message(&message)) {
+        if (message.code == platform::MSG_QUIT) {
+            quit_code = static_cast<int>(message.wparam);
+            return false;
+        }
+        window_proc(main_window, message.code, message.wparam, message.lparam);
+    }
+    game_frame();
+    frame_clock_wait(FRAME_PERIOD_MS);
+    return true;
+}
+
+int game_main() {
+    app_instance = &the_instance;
+    main_window = &the_window;
+    game_init();
+    while (main_loop_turn()) {
+    }
+    game_shutdown();
+    return quit_code;
+}

@@ -1,0 +1,84 @@
+// The shell's full-screen pages: loading their pictures and music, and drawing them.
+#include <cstdio>
+
+#include "audio/music.h"
+#include "graphics/bitmap.h"
+#include "graphics/display.h"
+#include "graphics/image.h"
+#include "graphics/text.h"
+#include "shell/game_state.h"
+
+Image menu_image, about_image, win_image;
+Image help_images[HELP_PAGES];
+Image intro_images[INTRO_SLIDES];
+int menu_music = -1, intro_music = -1;
+const char* const menu_items[MENU_ITEMS] = {"START", "HELP", "ABOUT", "QUIT"};
+
+namespace {
+
+void load_screen_picture(Image* image, const char* file_name) {
+    bitmap_load(&load_bitmap, file_name);
+    image_create(image, 0, 0, 640, 480, 16);
+    image_load(image, &load_bitmap, 0, 0, 1);
+    bitmap_unload(&load_bitmap);
+}
+
+void keep_music_going(int track) {
+    if (music_status(track) != MUSIC_SLOT_PLAYING) music_play(track);
+}
+
+void draw_picture(const Image* image) {
+    back_buffer_lock();
+    image_draw(image, back_buffer_memory, back_buffer_pitch, 0);
+    back_buffer_unlock();
+}
+
+}  // namespace
+
+void menu_load() {
+    menu_music = music_load_midi("menu_bgmusic.mid");
+    load_screen_picture(&menu_image, "menu.bmp");
+    load_screen_picture(&about_image, "about.bmp");
+    char name[16];
+    for (int i = 0; i < HELP_PAGES; ++i) {
+        std::snprintf(name, sizeof name, "help%d.bmp", i);
+        load_screen_picture(&help_images[i], name);
+    }
+}
+
+void intro_load() {
+    intro_music = music_load_midi("intro_bgmusic.mid");
+    char name[16];
+    for (int i = 0; i < INTRO_SLIDES; ++i) {
+        std::snprintf(name, sizeof name, "intro%d.bmp", i + 1);
+        load_screen_picture(&intro_images[i], name);
+    }
+}
+
+void win_load() { load_screen_picture(&win_image, "win.bmp"); }
+
+void menu_draw() {
+    keep_music_going(menu_music);
+    back_buffer_lock();
+    if (overlay_screen == OVERLAY_MENU) {
+        image_draw(&menu_image, back_buffer_memory, back_buffer_pitch, 0);
+        for (int i = 0; i < MENU_ITEMS; ++i) draw_text(menu_items[i], 450, 175 + 50 * i, 0x000000, back_buffer);
+        draw_text(menu_items[menu_selection], 449, 174 + 50 * menu_selection, 0xFFFFFF, back_buffer);
+    } else {
+        image_draw(&about_image, back_buffer_memory, back_buffer_pitch, 0);
+    }
+    back_buffer_unlock();
+}
+
+void intro_frame() {
+    keep_music_going(intro_music);
+    draw_picture(&intro_images[intro_page]);
+}
+
+void win_frame() {
+    keep_music_going(intro_music);
+    draw_picture(&win_image);
+}
+
+// The win state has no help page of its own: it shows the general one.
+void help_draw() { draw_picture(&help_images[game_state < HELP_PAGES ? game_state : 0]); }
