@@ -1,0 +1,198 @@
+// Windows bitmap files read top row first in the display's layout, and palette text files.
+#include "graphics/bitmap.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files.h"
+
+BitmapFile load_bitmap;
+
+namespace {
+
+constexpr int FILE_HEADER_BYTES = 14;
+constexpr int INFO_HEADER_BYTES = 40;
+constexpr int COLOR_TABLE_ENTRIES = 256;
+constexpr uint32_t UNCOMPRESSED = 0;
+constexpr uint8_t PC_NOCOLLAPSE = 4;
+// Far beyond any picture of the game; keeps every size sum below in range.
+constexpr int32_t MAX_DIMENSION = 16384;
+
+uint16_t read_u16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+uint32_t read_u32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+BitmapFileHeader decode_file_header(const uint8_t* p) {
+    return BitmapFileHeader{read_u16(p), read_u32(p + 2), read_u16(p + 6), read_u16(p + 8), read_u32(p + 10)};
+}
+
+BitmapInfoHeader decode_info_header(const uint8_t* p) {
+    return BitmapInfoHeader{read_u32(p),      int32_t(read_u32(p + 4)),  int32_t(read_u32(p + 8)),
+                            read_u16(p + 12), read_u16(p + 14),          read_u32(p + 16),
+                            read_u32(p + 20), int32_t(read_u32(p + 24)), int32_t(read_u32(p + 28)),
+                            read_u32(p + 32), read_u32(p + 36)};
+}
+
+long bytes_left(std::FILE* file) {
+    long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+    long end = std::ftell(file);
+    if (std::fseek(file, here, SEEK_SET) != 0) return -1;
+    return end - here;
+}
+
+// Colour-table entries stored in the file: "colours used" when it names a short table, else 256.
+int color_table_entries(const BitmapInfoHeader& info) {
+    if (info.colors_used > 0 && info.colors_used < COLOR_TABLE_ENTRIES) return int(info.colors_used);
+    return COLOR_TABLE_ENTRIES;
+}
+
+// A file the reader can take without leaving its buffers: uncompressed, bottom-up, of sane size,
+// with an image size that holds every padded row and a file that holds the whole pixel array.
+bool is_readable(const BitmapInfoHeader& info, long file_bytes_left) {
+    if (info.compression != UNCOMPRESSED) return false;
+    if (info.width <= 0 || info.height <= 0 || info.width > MAX_DIMENSION || info.height > MAX_DIMENSION)
+        return false;
+    int64_t stored_row = (int64_t(info.width) * (info.bit_count / 8) + 3) / 4 * 4;
+    if (info.image_size < stored_row * info.height) return false;
+    int64_t table = info.bit_count == 8 ? int64_t(color_table_entries(info)) * 4 : 0;
+    return file_bytes_left >= 0 && table + info.image_size <= file_bytes_left;
+}
+
+void read_color_table(std::FILE* file, BitmapFile* bitmap) {
+    uint8_t table[COLOR_TABLE_ENTRIES * 4] = {};
+    int entries = color_table_entries(bitmap->info_header);
+    std::fread(table, 4, entries, file);
+    for (int i = 0; i < COLOR_TABLE_ENTRIES; ++i) {
+        const uint8_t* stored = table + i * 4;  // blue, green, red, reserved
+        bitmap->palette[i] = PaletteEntry{stored[2], stored[1], stored[0], PC_NOCOLLAPSE};
+    }
+}
+
+uint16_t pack_pixel(int red, int green, int blue) {
+    if (pixel_format == 15) return uint16_t((red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3));
+    return uint16_t((red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3));
+}
+
+// 8 and 16 bits: read the array as stored, then close up each row's padding in place.
+int read_direct_pixels(std::FILE* file, BitmapFile* bitmap) {
+    const BitmapInfoHeader& info = bitmap->info_header;
+    bitmap->buffer = static_cast<uint8_t*>(std::malloc(info.image_size));
+    if (!bitmap->buffer) return 0;
+    if (std::fread(bitmap->buffer, 1, info.image_size, file) != info.image_size) {
+        bitmap_unload(bitmap);
+        return 0;
+    }
+    size_t row_bytes = size_t(info.width) * (info.bit_count / 8);
+    size_t stored_row = (row_bytes + 3) / 4 * 4;
+    for (int row = 1; row < info.height; ++row)
+        std::memmove(bitmap->buffer + row * row_bytes, bitmap->buffer + row * stored_row, row_bytes);
+    return 1;
+}
+
+// 24 bits: read into a temporary block and pack each blue, green, red triple into one display pixel.
+int read_converted_pixels(std::FILE* file, BitmapFile* bitmap) {
+    BitmapInfoHeader& info = bitmap->info_header;
+    uint8_t* stored = static_cast<uint8_t*>(std::malloc(info.image_size));
+    if (!stored) return 0;
+    bitmap->buffer = static_cast<uint8_t*>(std::malloc(size_t(info.width) * info.height * 2));
+    if (!bitmap->buffer || std::fread(stored, 1, info.image_size, file) != info.image_size) {
+        std::free(stored);
+        bitmap_unload(bitmap);
+        return 0;
+    }
+    size_t stored_row = (size_t(info.width) * 3 + 3) / 4 * 4;
+    uint16_t* pixel = reinterpret_cast<uint16_t*>(bitmap->buffer);
+    for (int row = 0; row < info.height; ++row) {
+        const uint8_t* bgr = stored + row * stored_row;
+        for (int column = 0; column < info.width; ++column, bgr += 3)
+            *pixel++ = pack_pixel(bgr[2], bgr[1], bgr[0]);
+    }
+    info.bit_count = 16;
+    std::free(stored);
+    return 1;
+}
+
+}  // namespace
+
+// A file that is refused after its headers were read leaves the record as it was, so the
+// record's headers always describe its buffer.
+int bitmap_load(BitmapFile* bitmap, const char* file_name) {
+    if (!bitmap || !file_name) return 0;
+    std::FILE* file = platform::open_file(file_name, "rb");
+    if (!file) return 0;
+
+    uint8_t headers[FILE_HEADER_BYTES + INFO_HEADER_BYTES];
+    if (std::fread(headers, 1, sizeof headers, file) != sizeof headers) {
+        std::fclose(file);
+        return 0;
+    }
+    BitmapFileHeader file_header = decode_file_header(headers);
+    BitmapInfoHeader info = decode_info_header(headers + FILE_HEADER_BYTES);
+    bool depth_known = info.bit_count == 8 || info.bit_count == 16 || info.bit_count == 24;
+    if (file_header.type != BITMAP_ID || !depth_known || !is_readable(info, bytes_left(file))) {
+        std::fclose(file);
+        return 0;
+    }
+    bitmap->file_header = file_header;
+    bitmap->info_header = info;
+
+    if (info.bit_count == 8) read_color_table(file, bitmap);
+    bitmap_unload(bitmap);
+    int read = info.bit_count == 24 ? read_converted_pixels(file, bitmap) : read_direct_pixels(file, bitmap);
+    std::fclose(file);
+    if (!read) return 0;
+
+    bitmap_flip_vertical(bitmap->buffer, bitmap->info_header.bit_count / 8 * bitmap->info_header.width,
+                         bitmap->info_header.height);
+    return 1;
+}
+
+int bitmap_unload(BitmapFile* bitmap) {
+    if (!bitmap) return 0;
+    std::free(bitmap->buffer);
+    bitmap->buffer = nullptr;
+    return 1;
+}
+
+int bitmap_flip_vertical(uint8_t* memory, int bytes_per_row, int rows) {
+    if (!memory || bytes_per_row <= 0 || rows <= 0) return 0;
+    size_t row_bytes = size_t(bytes_per_row);
+    uint8_t* copy = static_cast<uint8_t*>(std::malloc(row_bytes * rows));
+    if (!copy) return 0;
+    std::memcpy(copy, memory, row_bytes * rows);
+    for (int i = 0; i < rows; ++i)
+        std::memcpy(memory + (rows - 1 - i) * row_bytes, copy + i * row_bytes, row_bytes);
+    std::free(copy);
+    return 1;
+}
+
+int palette_load_file(const char* file_name, PaletteEntry* palette) {
+    if (!file_name || !palette) return 0;
+    std::FILE* file = platform::open_file(file_name, "r");
+    if (!file) return 0;
+    for (int i = 0; i < 256; ++i) {
+        PaletteEntry& entry = palette[i];
+        // Fields the file does not supply keep their values.
+        int red = entry.red, green = entry.green, blue = entry.blue, flags = entry.flags;
+        std::fscanf(file, "%d %d %d %d", &red, &green, &blue, &flags);
+        entry = PaletteEntry{uint8_t(red), uint8_t(green), uint8_t(blue), uint8_t(flags)};
+    }
+    std::fclose(file);
+    return 1;
+}
+
+int palette_save_file(const char* file_name, const PaletteEntry* palette) {
+    if (!file_name || !palette) return 0;
+    std::FILE* file = platform::open_file(file_name, "w");
+    if (!file) return 0;
+    for (int i = 0; i < 256; ++i)
+        std::fprintf(file, "\n%d %d %d %d", palette[i].red, palette[i].green, palette[i].blue,
+                     palette[i].flags);
+    std::fclose(file);
+    return 1;
+}
