@@ -159,14 +159,14 @@ uint8_t* surface_lock(Surface surface, int* pitch) {
         return nullptr;
     }
     int row_pitch = 0;
-    uint8_t* memory = reinterpret_cast<uint8_t*>(platform::surface_lock(surface, &row_pitch));
+    uint8_t* memory = reinterpret_cast<uint8_t*>(platform::lock_pixels(surface, &row_pitch));
     if (pitch) *pitch = memory ? row_pitch : 0;
     return memory;
 }
 
 int surface_unlock(Surface surface) {
     if (!surface) return 0;
-    platform::surface_unlock(surface);
+    platform::unlock_pixels(surface);
     return 1;
 }
 
@@ -174,13 +174,13 @@ namespace {
 
 uint8_t* lock_kept(Surface surface, uint8_t** memory, int* pitch) {
     if (*memory) return *memory;
-    *memory = ::surface_lock(surface, pitch);
+    *memory = surface_lock(surface, pitch);
     return *memory;
 }
 
 int unlock_kept(Surface surface, uint8_t** memory, int* pitch) {
     if (!*memory) return 0;
-    ::surface_unlock(surface);
+    surface_unlock(surface);
     *memory = nullptr;
     *pitch = 0;
     return 1;

@@ -35,8 +35,8 @@ bool display_is_open() { return open_now; }
 bool display_present(PixelSurface* frame) {
     if (!open_now || !frame) return false;
     int pitch = 0;
-    const uint16_t* pixels = surface_lock(frame, &pitch);
-    surface_unlock(frame);
+    const uint16_t* pixels = lock_pixels(frame, &pitch);
+    unlock_pixels(frame);
     if (!pixels) return false;
     shown_pixels = pixels;
     shown_pitch = pitch;

@@ -20,13 +20,12 @@ std::string match_entry(const std::string& dir, const std::string& part) {
     if (exists(exact)) return part;
     DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
     if (!listing) return part;
-    std::string found = part;
-    while (dirent* entry = readdir(listing)) {
-        if (strcasecmp(entry->d_name, part.c_str()) == 0) {
+    // Several names may differ only in case: take the first in byte order, so the choice is stable.
+    std::string found;
+    while (dirent* entry = readdir(listing))
+        if (strcasecmp(entry->d_name, part.c_str()) == 0 && (found.empty() || found > entry->d_name))
             found = entry->d_name;
-            break;
-        }
-    }
+    if (found.empty()) found = part;
     closedir(listing);
     return found;
 }

@@ -23,9 +23,9 @@ void surface_set_color_key(PixelSurface* surface, uint16_t key);
 void surface_set_clip_list(PixelSurface* surface, const Rect* rects, int count);
 
 // Pixel memory and pitch in bytes; the memory stays put for the surface's life.
-uint16_t* surface_lock(PixelSurface* surface, int* pitch);
-void surface_unlock(PixelSurface* surface);
-bool surface_locked(const PixelSurface* surface);
+uint16_t* lock_pixels(PixelSurface* surface, int* pitch);
+void unlock_pixels(PixelSurface* surface);
+bool pixels_locked(const PixelSurface* surface);
 
 // Copies src_rect of src (whole surface when null) to dst_rect of dst (whole surface when null),
 // stretching when the sizes differ, skipping key-coloured pixels when keyed, cut to dst's clip list.

@@ -86,9 +86,9 @@ int text_line_height() { return line_height; }
 bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t pixel) {
     if (!surface || !text || !loaded) return false;
     int pitch = 0;
-    bool was_locked = surface_locked(surface);
-    uint16_t* pixels = surface_lock(surface, &pitch);
-    if (!was_locked) surface_unlock(surface);
+    bool was_locked = pixels_locked(surface);
+    uint16_t* pixels = lock_pixels(surface, &pitch);
+    if (!was_locked) unlock_pixels(surface);
     if (!pixels) return false;
     int width = surface_width(surface), height = surface_height(surface);
     int pen = x, baseline = y + ascender;

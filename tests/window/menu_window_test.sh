@@ -21,8 +21,8 @@ xdotool windowfocus --sync "$win" || true
 sleep 1
 # Pure white pixels of the menu word at logical row y (the highlight is drawn white).
 white_in() {
-  convert "$1" -crop "80x24+$((X + 445))+$((Y + $2))" +repage -fill black +opaque white \
-    -fill white -opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
+  convert "$1" -crop "80x24+$((X + 445))+$((Y + $2))" +repage -fuzz 4% -fill black +opaque white \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 import -window root "$work/before.png"
 xdotool key --clearmodifiers Down
