@@ -1,0 +1,260 @@
+// The blitter: plain, keyed and stretched copies, clipping to the surface and to clip lists, fills.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/surfaces.h"
+
+using platform::PixelSurface;
+using platform::Rect;
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<PixelSurface, decltype(&platform::surface_free)>;
+
+SurfacePtr make(int w, int h) { return SurfacePtr(platform::surface_new(w, h), &platform::surface_free); }
+
+uint16_t at(PixelSurface* s, int x, int y) {
+    int pitch = 0;
+    const uint16_t* p = platform::lock_pixels(s, &pitch);
+    const uint16_t v = p[y * (pitch / 2) + x];
+    platform::unlock_pixels(s);
+    return v;
+}
+
+void paint(PixelSurface* s, const std::function<uint16_t(int, int)>& value) {
+    int pitch = 0;
+    uint16_t* p = platform::lock_pixels(s, &pitch);
+    for (int y = 0; y < platform::surface_height(s); ++y)
+        for (int x = 0; x < platform::surface_width(s); ++x) p[y * (pitch / 2) + x] = value(x, y);
+    platform::unlock_pixels(s);
+}
+
+// A distinct value for every source pixel, never the key or the background.
+uint16_t source_value(int x, int y) { return static_cast<uint16_t>(0x1000 + y * 128 + x); }
+
+constexpr uint16_t BACKGROUND = 0x0101;
+constexpr uint16_t KEY = 0xF81F;
+
+}  // namespace
+
+TEST(Surfaces, NewSurfaceIsZeroedAndLockGivesTheSameMemoryWithItsPitch) {
+    SurfacePtr s = make(5, 3);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(platform::surface_width(s.get()), 5);
+    EXPECT_EQ(platform::surface_height(s.get()), 3);
+    int pitch = 0, pitch_again = 0;
+    uint16_t* first = platform::lock_pixels(s.get(), &pitch);
+    EXPECT_TRUE(platform::pixels_locked(s.get()));
+    uint16_t* second = platform::lock_pixels(s.get(), &pitch_again);
+    EXPECT_EQ(first, second);
+    EXPECT_GE(pitch, 10);
+    EXPECT_EQ(pitch, pitch_again);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(first[y * (pitch / 2) + x], 0);
+    platform::unlock_pixels(s.get());
+    EXPECT_FALSE(platform::pixels_locked(s.get()));
+}
+
+TEST(Surfaces, NoSurfaceForEmptySizesAndNoMemoryForNoSurface) {
+    EXPECT_EQ(platform::surface_new(0, 10), nullptr);
+    EXPECT_EQ(platform::surface_new(10, -1), nullptr);
+    int pitch = 123;
+    EXPECT_EQ(platform::lock_pixels(nullptr, &pitch), nullptr);
+    EXPECT_EQ(pitch, 0);
+}
+
+TEST(Surfaces, PlainBlitCopiesTheSourceRectangleAndNothingElse) {
+    SurfacePtr src = make(8, 6), dst = make(10, 10);
+    paint(src.get(), source_value);
+    platform::fill(dst.get(), nullptr, BACKGROUND);
+    const Rect from{2, 1, 6, 4}, to{5, 6, 9, 9};
+    ASSERT_TRUE(platform::blit(dst.get(), &to, src.get(), &from, false));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 5 && x < 9 && y >= 6 && y < 9;
+            EXPECT_EQ(at(dst.get(), x, y), inside ? source_value(x - 3, y - 5) : BACKGROUND) << x << "," << y;
+        }
+}
+
+TEST(Surfaces, KeyedBlitSkipsKeyPixelsOnlyWhenTheSourceHasAKey) {
+    SurfacePtr src = make(4, 1), dst = make(4, 1);
+    paint(src.get(), [](int x, int) { return x % 2 ? KEY : source_value(x, 0); });
+    const uint16_t with_key[4] = {source_value(0, 0), BACKGROUND, source_value(2, 0), BACKGROUND};
+    const uint16_t without_key[4] = {source_value(0, 0), KEY, source_value(2, 0), KEY};
+
+    // No key set yet: a keyed blit copies everything, as an unkeyed one does.
+    platform::fill(dst.get(), nullptr, BACKGROUND);
+    ASSERT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, true));
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(at(dst.get(), x, 0), without_key[x]);
+
+    platform::surface_set_color_key(src.get(), KEY);
+    for (bool stretched : {false, true}) {
+        SurfacePtr wide = make(8, 1);
+        PixelSurface* target = stretched ? wide.get() : dst.get();
+        platform::fill(target, nullptr, BACKGROUND);
+        ASSERT_TRUE(platform::blit(target, nullptr, src.get(), nullptr, true));
+        const int scale = stretched ? 2 : 1;
+        for (int x = 0; x < 4 * scale; ++x) EXPECT_EQ(at(target, x, 0), with_key[x / scale]) << stretched << x;
+    }
+
+    // The same keyed source blitted unkeyed copies the key colour too.
+    platform::fill(dst.get(), nullptr, BACKGROUND);
+    ASSERT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, false));
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(at(dst.get(), x, 0), without_key[x]);
+}
+
+TEST(Surfaces, StretchingPicksTheNearestSourcePixelFromTheLeftAndTop) {
+    // Which source column (or row) lands on each destination column (or row).
+    struct Case {
+        int src_len;
+        std::vector<int> picked;
+    } cases[] = {
+        {2, {0, 0, 1, 1}},
+        {4, {0, 2}},
+        {3, {0, 0, 0, 1, 1, 2, 2}},
+        {5, {0, 1, 3}},
+        {6, {0, 1, 2, 3, 4}},  // one narrower: the last column is left out
+        {1, {0, 0, 0}},
+    };
+    for (const Case& cx : cases)
+        for (const Case& cy : cases) {
+            const int dst_w = static_cast<int>(cx.picked.size()), dst_h = static_cast<int>(cy.picked.size());
+            SurfacePtr src = make(cx.src_len, cy.src_len), dst = make(dst_w, dst_h);
+            paint(src.get(), source_value);
+            ASSERT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, false));
+            for (int y = 0; y < dst_h; ++y)
+                for (int x = 0; x < dst_w; ++x)
+                    ASSERT_EQ(at(dst.get(), x, y), source_value(cx.picked[x], cy.picked[y]))
+                        << cx.src_len << "x" << cy.src_len << " -> " << dst_w << "x" << dst_h << " at " << x << ","
+                        << y;
+        }
+}
+
+TEST(Surfaces, LawnStretchedToItsDrawnSizeUsesEveryColumnInOrder) {
+    SurfacePtr src = make(94, 46), dst = make(213, 60);
+    paint(src.get(), source_value);
+    ASSERT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, false));
+    std::vector<int> repeats(94, 0);
+    int last = -1;
+    for (int x = 0; x < 213; ++x) {
+        const int column = at(dst.get(), x, 0) - source_value(0, 0);
+        ASSERT_GE(column, last) << x;
+        ASSERT_LE(column, last + 1) << x;
+        ++repeats[column];
+        last = column;
+    }
+    for (int c = 0; c < 94; ++c) EXPECT_TRUE(repeats[c] == 2 || repeats[c] == 3) << c;
+    EXPECT_EQ(at(dst.get(), 212, 59), source_value(93, 45));
+}
+
+// Whatever cuts the destination, the pixels that remain are those of the uncut blit.
+TEST(Surfaces, CutBlitsShowExactlyThePartOfTheUncutBlit) {
+    struct Case {
+        const char* name;
+        Rect to;
+        std::vector<Rect> clips;
+    } cases[] = {
+        {"left and top off the surface", {-7, -3, 9, 8}, {}},
+        {"right and bottom off the surface", {14, 10, 29, 22}, {}},
+        {"off on every side", {-5, -6, 27, 21}, {}},
+        {"two clip rectangles", {1, 1, 19, 15}, {{0, 0, 6, 20}, {10, 4, 20, 9}}},
+        {"clip list beyond the surface", {-4, 2, 22, 14}, {{-50, -50, 500, 7}, {3, 12, 8, 400}}},
+    };
+    SurfacePtr src = make(7, 5);
+    paint(src.get(), source_value);
+    platform::surface_set_color_key(src.get(), source_value(3, 2));
+    for (bool keyed : {false, true}) {
+        for (const Case& c : cases) {
+            // The reference: the same blit on a surface large enough to hold all of it.
+            const int margin = 40;
+            SurfacePtr whole = make(20 + 2 * margin, 16 + 2 * margin), cut = make(20, 16);
+            platform::fill(whole.get(), nullptr, BACKGROUND);
+            platform::fill(cut.get(), nullptr, BACKGROUND);
+            const Rect shifted{c.to.left + margin, c.to.top + margin, c.to.right + margin, c.to.bottom + margin};
+            ASSERT_TRUE(platform::blit(whole.get(), &shifted, src.get(), nullptr, keyed));
+            platform::surface_set_clip_list(cut.get(), c.clips.data(), static_cast<int>(c.clips.size()));
+            ASSERT_TRUE(platform::blit(cut.get(), &c.to, src.get(), nullptr, keyed)) << c.name;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    bool visible = c.clips.empty();
+                    for (const Rect& r : c.clips)
+                        visible = visible || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+                    const uint16_t expected = visible ? at(whole.get(), x + margin, y + margin) : BACKGROUND;
+                    ASSERT_EQ(at(cut.get(), x, y), expected) << c.name << " keyed " << keyed << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(Surfaces, BlitWhollyOutsideTheClipDrawsNothingAndSucceeds) {
+    SurfacePtr src = make(4, 4), dst = make(10, 10);
+    paint(src.get(), source_value);
+    platform::fill(dst.get(), nullptr, BACKGROUND);
+    const Rect clip{0, 0, 5, 5};
+    platform::surface_set_clip_list(dst.get(), &clip, 1);
+    for (const Rect& to : {Rect{-100, 0, -96, 4}, Rect{10, 10, 14, 14}, Rect{6, 6, 10, 10}}) {
+        EXPECT_TRUE(platform::blit(dst.get(), &to, src.get(), nullptr, false));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) ASSERT_EQ(at(dst.get(), x, y), BACKGROUND);
+    }
+}
+
+TEST(Surfaces, BlitRefusesMissingSurfacesAndEmptyOrInvertedRectangles) {
+    SurfacePtr src = make(4, 4), dst = make(8, 8);
+    paint(src.get(), source_value);
+    platform::fill(dst.get(), nullptr, BACKGROUND);
+    const Rect good{0, 0, 4, 4};
+    struct Case {
+        const char* name;
+        PixelSurface* dst;
+        Rect to;
+        PixelSurface* src;
+        Rect from;
+    } cases[] = {
+        {"no destination", nullptr, good, src.get(), good},
+        {"no source", dst.get(), good, nullptr, good},
+        {"empty destination", dst.get(), {2, 2, 2, 5}, src.get(), good},
+        {"inverted destination", dst.get(), {5, 5, 2, 2}, src.get(), good},
+        {"empty source", dst.get(), good, src.get(), {1, 1, 1, 1}},
+        {"inverted source", dst.get(), good, src.get(), {3, 0, 1, 4}},
+        {"source beyond its surface", dst.get(), good, src.get(), {1, 1, 5, 5}},
+        {"source before its surface", dst.get(), good, src.get(), {-1, 0, 3, 4}},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(platform::blit(c.dst, &c.to, c.src, &c.from, false)) << c.name;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) ASSERT_EQ(at(dst.get(), x, y), BACKGROUND);
+}
+
+TEST(Surfaces, FillCoversTheRectangleCutToTheClipList) {
+    SurfacePtr s = make(12, 8);
+    ASSERT_TRUE(platform::fill(s.get(), nullptr, BACKGROUND));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) ASSERT_EQ(at(s.get(), x, y), BACKGROUND);
+
+    const Rect clips[] = {{0, 0, 5, 8}, {8, 2, 12, 4}};
+    platform::surface_set_clip_list(s.get(), clips, 2);
+    const Rect area{3, 1, 40, 6};
+    ASSERT_TRUE(platform::fill(s.get(), &area, 0x7777));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool in_area = x >= 3 && y >= 1 && y < 6;
+            const bool in_clip = x < 5 || (x >= 8 && y >= 2 && y < 4);
+            ASSERT_EQ(at(s.get(), x, y), in_area && in_clip ? 0x7777 : BACKGROUND) << x << "," << y;
+        }
+
+    // Off the surface fills nothing; an inverted rectangle is refused.
+    const Rect outside{20, 0, 30, 8}, inverted{6, 6, 2, 2};
+    EXPECT_TRUE(platform::fill(s.get(), &outside, 0x1234));
+    EXPECT_FALSE(platform::fill(s.get(), &inverted, 0x1234));
+    EXPECT_FALSE(platform::fill(nullptr, nullptr, 0x1234));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) ASSERT_NE(at(s.get(), x, y), 0x1234);
+
+    // Without a list, the surface itself is the limit again.
+    platform::surface_set_clip_list(s.get(), nullptr, 0);
+    ASSERT_TRUE(platform::fill(s.get(), nullptr, 0x0F0F));
+    EXPECT_EQ(at(s.get(), 6, 6), 0x0F0F);
+}
