@@ -1,0 +1,137 @@
+// The program as a user starts it: options, exit codes, headless runs and their files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+    int exit_code;
+    std::string out;  // standard output and error together
+};
+
+ProgramRun run(const std::string& arguments, const std::string& environment = "") {
+    std::string command = environment + " '" BRINDLEWAY_GAME_BINARY "' " + arguments + " 2>&1";
+    ProgramRun result{-1, {}};
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, n);
+    int status = pclose(pipe);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+int lines(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+std::string temp_dir() {
+    char tmpl[] = "/tmp/brindleway-cli-XXXXXX";
+    return mkdtemp(tmpl);
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    ProgramRun r = run("--help");
+    EXPECT_EQ(r.exit_code, 0);
+    for (const char* option : {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at",
+                               "--capture-every", "--trace", "--audio-out", "--realtime", "--fullscreen",
+                               "--scale", "--assets", "--soundfont"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
+    const struct {
+        const char* arguments;
+        const char* says;
+    } cases[] = {
+        {"--warp", "unknown option '--warp'"},
+        {"--scale 0", "bad value '0' for --scale"},
+        {"--scale big", "bad value 'big' for --scale"},
+        {"--headless --frames -3", "bad value '-3' for --frames"},
+        {"--headless --frames", "--frames needs a number"},
+        {"--seed -1", "bad value '-1' for --seed"},
+        {"--frames 10", "need --headless"},
+        {"--headless --capture /tmp/x", "--capture needs --capture-at or --capture-every"},
+        {"--headless --capture /tmp/x --capture-at 1,,2", "bad value '1,,2' for --capture-at"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ProgramRun r = run(c.arguments);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+}
+
+TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
+    ProgramRun r = run("--assets '" BRINDLEWAY_ASSET_DIR "'",
+                "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_EQ(lines(r.out), 1) << r.out;
+    EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, MissingAssetFolderIsNamed) {
+    ProgramRun r = run("--headless --frames 1 --assets /nonexistent/brindleway");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.out.find("/nonexistent/brindleway"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/keys.txt") << "# down twice on the menu\n10 down DOWN\n11 up DOWN\n20 down DOWN\n21 up DOWN\n";
+    ProgramRun r = run("--headless --frames 60 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
+                "/keys.txt --capture " + dir + "/shots --capture-at 1,60 --trace " + dir + "/trace.jsonl");
+    ASSERT_EQ(r.exit_code, 0) << r.out;
+    struct stat info{};
+    EXPECT_EQ(stat((dir + "/shots/000001.png").c_str(), &info), 0);
+    EXPECT_GT(info.st_size, 100);
+    EXPECT_EQ(stat((dir + "/shots/000060.png").c_str(), &info), 0);
+    EXPECT_NE(stat((dir + "/shots/000002.png").c_str(), &info), 0);
+    std::ifstream trace(dir + "/trace.jsonl");
+    std::string line;
+    int frames = 0;
+    std::string line9, line10, last;
+    while (std::getline(trace, line)) {
+        ++frames;
+        if (frames == 9) line9 = line;
+        if (frames == 10) line10 = line;
+        last = line;
+        for (const char* field : {"\"game_state\":", "\"overlay_screen\":", "\"menu_selection\":",
+                                  "\"state_started\":", "\"intro_page\":", "\"current_music\":"})
+            ASSERT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_NE(line9.find("\"frame\":9,"), std::string::npos);
+    EXPECT_NE(line9.find("\"menu_selection\":0"), std::string::npos);
+    EXPECT_NE(line10.find("\"menu_selection\":1"), std::string::npos) << "the key of frame 10 acts in turn 10";
+    EXPECT_NE(last.find("\"menu_selection\":2"), std::string::npos);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(CommandLine, EscapeOnTheMenuQuitsWithZero) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/keys.txt") << "5 down ESCAPE\n";
+    ProgramRun r = run("--headless --frames 1000 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
+                "/keys.txt --trace " + dir + "/trace.jsonl");
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    std::ifstream trace(dir + "/trace.jsonl");
+    int frames = 0;
+    std::string line;
+    while (std::getline(trace, line)) ++frames;
+    EXPECT_LT(frames, 10) << "quit long before the frame count ran out";
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace
