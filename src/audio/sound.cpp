@@ -166,7 +166,10 @@ int sound_load_wav(const char* file_name, int flags) {
     WaveData wave;
     bool read = read_wave(file, &wave);
     std::fclose(file);
-    if (!read) return -1;
+    if (!read) {
+        platform::report_unreadable(file_name);
+        return -1;
+    }
 
     SoundSlot& slot = sound_table[id];
     slot.rate = wave.rate;
@@ -260,5 +263,6 @@ int sound_shutdown() {
     }
     platform::sound_output_close(sound_device);
     sound_device = nullptr;
+    sound_first_init = 1;  // the device is gone: a later start must make a new one
     return 1;
 }

@@ -1,11 +1,14 @@
 // One FluidSynth synthesiser, its SoundFont, and a MIDI file player per started track.
 #include "platform/music_synth.h"
 
+#include <fcntl.h>
 #include <fluidsynth.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,20 @@ void silence_fluidsynth_log() {
         fluid_set_log_function(level, nullptr, nullptr);
 }
 
+// A damaged SoundFont makes the libraries behind FluidSynth's loaders print to stderr on their own;
+// we say what went wrong in one line of ours instead.
+bool load_soundfont_quietly(fluid_synth_t* synth, const std::string& path) {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null_device = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null_device >= 0) dup2(null_device, STDERR_FILENO);
+    bool loaded = fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
+    if (saved >= 0 && null_device >= 0) dup2(saved, STDERR_FILENO);
+    if (null_device >= 0) close(null_device);
+    if (saved >= 0) close(saved);
+    return loaded;
+}
+
 }  // namespace
 
 MusicSynth* music_synth_open(SoundOutput* output) {
@@ -154,9 +171,12 @@ MusicSynth* music_synth_open(SoundOutput* output) {
     fluid_settings_setstr(music->settings, "player.timing-source", "sample");
     fluid_settings_setint(music->settings, "player.reset-synth", 0);
     music->synth = new_fluid_synth(music->settings);
-    if (!music->synth || fluid_synth_sfload(music->synth, path.c_str(), 1) == FLUID_FAILED) {
-        std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) does not load, music is silent: %s\n",
-                     path.c_str(), origin.c_str(), kPackageHint);
+    const char* problem = !fluid_is_soundfont(path.c_str()) ? "is not a SoundFont"
+                          : !music->synth || !load_soundfont_quietly(music->synth, path) ? "does not load"
+                                                                                         : nullptr;
+    if (problem) {
+        std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path.c_str(),
+                     origin.c_str(), problem, kPackageHint);
         music_synth_close(music);
         return nullptr;
     }
@@ -178,7 +198,9 @@ void music_synth_close(MusicSynth* music) {
 MusicTrack* music_track_load(MusicSynth* music, const char* game_name) {
     if (!music) return nullptr;
     auto track = new MusicTrack;
-    if (!read_whole_file(game_name, &track->bytes) || !is_midi_file(track->bytes)) {
+    bool read = read_whole_file(game_name, &track->bytes);
+    if (!read || !is_midi_file(track->bytes)) {
+        if (read) report_unreadable(game_name);
         delete track;
         return nullptr;
     }
