@@ -246,6 +246,13 @@ TEST_F(BitmapTest, MissingFileLeavesTheRecordUntouched) {
     EXPECT_EQ(bitmap.info_header.width, 0);
 }
 
+TEST_F(BitmapTest, GameNamesResolveLikeTheOriginalPlatform) {
+    std::filesystem::create_directories(fixture_dir() / "Art");
+    write("Art/Pic.bmp", two_by_two());
+    const std::string game_name = (fixture_dir() / "art\\\\PIC.BMP").string();
+    EXPECT_EQ(bitmap_load(&bitmap, game_name.c_str()), 1);
+}
+
 TEST(BitmapFlipTest, RowsAreReversed) {
     uint8_t rows[] = {1, 2, 3, 4, 5, 6};
     EXPECT_EQ(bitmap_flip_vertical(rows, 2, 3), 1);
