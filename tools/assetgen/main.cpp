@@ -1,0 +1,88 @@
+// assetgen <asset_dir>: writes every file of the manifest, then one contact sheet per group.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "catalogue.h"
+#include "contact_sheet.h"
+#include "draw_kit.h"
+#include "wav_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool write_bytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) *error = "cannot write " + path.string();
+    return ok;
+}
+
+bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& path, ContactSheets* sheets,
+          std::string* error) {
+    switch (entry.kind) {
+    case AssetKind::picture: {
+        auto maker = catalogue.pictures.find(entry.pattern);
+        if (maker == catalogue.pictures.end()) return *error = "nothing draws " + entry.name, false;
+        Picture picture = maker->second(entry);
+        if (picture.width != entry.picture_width() || picture.height != entry.picture_height())
+            return *error = entry.name + " was drawn at the wrong size", false;
+        sheets->add(entry, picture);
+        return write_bmp24(path.string(), picture, error);
+    }
+    case AssetKind::sound: {
+        auto maker = catalogue.sounds.find(entry.pattern);
+        if (maker == catalogue.sounds.end()) return *error = "nothing makes " + entry.name, false;
+        return write_bytes(path, wav_file_bytes(maker->second(entry)), error);
+    }
+    case AssetKind::music: {
+        auto maker = catalogue.music.find(entry.pattern);
+        if (maker == catalogue.music.end()) return *error = "nothing composes " + entry.name, false;
+        return write_bytes(path, maker->second(entry), error);
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
+    Canvas canvas(640, 480, false);
+    paint(canvas.cr);
+    return opaque_picture(canvas.surface);
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen ASSET_DIR\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    Catalogue catalogue;
+    add_shell_pictures(&catalogue);
+    add_level1_pictures(&catalogue);
+    add_level2_pictures(&catalogue);
+    add_level3_pictures(&catalogue);
+    add_sounds(&catalogue);
+    add_music(&catalogue);
+
+    ContactSheets sheets;
+    std::error_code ec;
+    for (const AssetEntry& entry : asset_manifest()) {
+        fs::path path = root / asset_disk_path(entry.name);
+        fs::create_directories(path.parent_path(), ec);
+        std::string error;
+        if (!make(catalogue, entry, path, &sheets, &error)) {
+            std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::string error;
+    if (!sheets.write(root / "contact", &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
