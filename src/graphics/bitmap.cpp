@@ -73,11 +73,6 @@ void read_color_table(std::FILE* file, BitmapFile* bitmap) {
     }
 }
 
-uint16_t pack_pixel(int red, int green, int blue) {
-    if (pixel_format == 15) return uint16_t((red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3));
-    return uint16_t((red >> 3) << 11 | (green >> 2) << 5 | (blue >> 3));
-}
-
 // 8 and 16 bits: read the array as stored, then close up each row's padding in place.
 int read_direct_pixels(std::FILE* file, BitmapFile* bitmap) {
     const BitmapInfoHeader& info = bitmap->info_header;
@@ -106,11 +101,11 @@ int read_converted_pixels(std::FILE* file, BitmapFile* bitmap) {
         return 0;
     }
     size_t stored_row = (size_t(info.width) * 3 + 3) / 4 * 4;
+    uint16_t (*pack)(int, int, int) = pixel_format == 15 ? pack555 : pack565;
     uint16_t* pixel = reinterpret_cast<uint16_t*>(bitmap->buffer);
     for (int row = 0; row < info.height; ++row) {
         const uint8_t* bgr = stored + row * stored_row;
-        for (int column = 0; column < info.width; ++column, bgr += 3)
-            *pixel++ = pack_pixel(bgr[2], bgr[1], bgr[0]);
+        for (int column = 0; column < info.width; ++column, bgr += 3) *pixel++ = pack(bgr[2], bgr[1], bgr[0]);
     }
     info.bit_count = 16;
     std::free(stored);

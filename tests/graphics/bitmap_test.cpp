@@ -25,12 +25,19 @@ std::vector<uint16_t> pixels16(const BitmapFile& bitmap) {
 }
 
 // The 2 x 2 picture: top row blue, white; bottom row red, green (bytes blue, green, red).
-BmpFixture two_by_two() {
+// A file of the given size and depth holding the rows (top row first), padded with the byte.
+BmpFixture picture(int width, int height, uint16_t bit_count, const std::vector<std::vector<uint8_t>>& rows,
+                   uint8_t padding = 0) {
     BmpFixture bmp;
-    bmp.width = 2;
-    bmp.height = 2;
-    bmp.pixels = bmp_pixel_array({{255, 0, 0, 255, 255, 255}, {0, 0, 255, 0, 255, 0}});
+    bmp.width = width;
+    bmp.height = height;
+    bmp.bit_count = bit_count;
+    bmp.pixels = bmp_pixel_array(rows, padding);
     return bmp;
+}
+
+BmpFixture two_by_two() {
+    return picture(2, 2, 24, {{255, 0, 0, 255, 255, 255}, {0, 0, 255, 0, 255, 0}});
 }
 
 class BitmapTest : public ::testing::Test {
@@ -69,46 +76,34 @@ INSTANTIATE_TEST_SUITE_P(PixelFormats, BitmapConversionTest,
 
 TEST_F(BitmapTest, LowBitsAreDroppedNotRounded) {
     pixel_format = 16;
-    BmpFixture bmp;
-    bmp.pixels = bmp_pixel_array({{0x07, 0x03, 0xFF}});  // blue 7, green 3, red 255
+    const BmpFixture bmp = picture(1, 1, 24, {{0x07, 0x03, 0xFF}});  // blue 7, green 3, red 255
     ASSERT_EQ(bitmap_load(&bitmap, write("low_bits.bmp", bmp).c_str()), 1);
     EXPECT_EQ(pixels16(bitmap), std::vector<uint16_t>{0xF800});
 }
 
 TEST_F(BitmapTest, RowPaddingNeverBecomesPixels) {
     pixel_format = 16;
-    BmpFixture bmp;
-    bmp.width = 3;
-    bmp.height = 2;
     // Rows of 9 bytes padded to 12 with 0xAB, which would show as grey pixels if read.
-    bmp.pixels =
-        bmp_pixel_array({{0, 0, 255, 0, 255, 0, 255, 0, 0}, {0, 0, 0, 255, 255, 255, 0, 0, 255}}, 0xAB);
+    const BmpFixture bmp =
+        picture(3, 2, 24, {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {0, 0, 0, 255, 255, 255, 0, 0, 255}}, 0xAB);
     ASSERT_EQ(bmp.pixels.size(), 24u);
     ASSERT_EQ(bitmap_load(&bitmap, write("width3.bmp", bmp).c_str()), 1);
     EXPECT_EQ(pixels16(bitmap), (std::vector<uint16_t>{0xF800, 0x07E0, 0x001F, 0x0000, 0xFFFF, 0xF800}));
 }
 
 TEST_F(BitmapTest, SixteenBitPixelsAreKeptAsStored) {
-    BmpFixture bmp;
-    bmp.width = 3;
-    bmp.height = 2;
-    bmp.bit_count = 16;
-    bmp.pixels =
-        bmp_pixel_array({{0x01, 0x10, 0x02, 0x20, 0x03, 0x30}, {0x04, 0x40, 0x05, 0x50, 0x06, 0x60}}, 0xAB);
+    const BmpFixture bmp =
+        picture(3, 2, 16, {{0x01, 0x10, 0x02, 0x20, 0x03, 0x30}, {0x04, 0x40, 0x05, 0x50, 0x06, 0x60}}, 0xAB);
     ASSERT_EQ(bitmap_load(&bitmap, write("sixteen.bmp", bmp).c_str()), 1);
     EXPECT_EQ(bitmap.info_header.bit_count, 16);
     EXPECT_EQ(pixels16(bitmap), (std::vector<uint16_t>{0x1001, 0x2002, 0x3003, 0x4004, 0x5005, 0x6006}));
 }
 
 TEST_F(BitmapTest, EightBitFileGivesPaletteEntriesAndIndexes) {
-    BmpFixture bmp;
-    bmp.width = 3;
-    bmp.height = 2;
-    bmp.bit_count = 8;
+    BmpFixture bmp = picture(3, 2, 8, {{1, 2, 3}, {7, 8, 9}}, 0xAB);
     bmp.color_table = bmp_grey_color_table();
     const uint8_t stored[] = {10, 20, 30, 0};  // blue, green, red, reserved
     std::memcpy(bmp.color_table.data() + 7 * 4, stored, 4);
-    bmp.pixels = bmp_pixel_array({{1, 2, 3}, {7, 8, 9}}, 0xAB);
     ASSERT_EQ(bitmap_load(&bitmap, write("eight.bmp", bmp).c_str()), 1);
 
     const PaletteEntry& entry = bitmap.palette[7];
@@ -126,13 +121,9 @@ TEST_F(BitmapTest, EightBitFileGivesPaletteEntriesAndIndexes) {
 // A file whose "colours used" names a short table keeps its pixels right after that table;
 // the entries it does not store are black.
 TEST_F(BitmapTest, EightBitFileWithShortColorTable) {
-    BmpFixture bmp;
-    bmp.width = 2;
-    bmp.height = 1;
-    bmp.bit_count = 8;
+    BmpFixture bmp = picture(2, 1, 8, {{1, 0}});
     bmp.colors_used = 2;
     bmp.color_table = {0, 0, 255, 0, 255, 0, 0, 0};
-    bmp.pixels = bmp_pixel_array({{1, 0}});
     ASSERT_EQ(bitmap_load(&bitmap, write("short_table.bmp", bmp).c_str()), 1);
     EXPECT_EQ(bitmap.palette[0].red, 255);
     EXPECT_EQ(bitmap.palette[1].blue, 255);
