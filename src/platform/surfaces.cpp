@@ -69,34 +69,63 @@ struct SourceStep {
     }
 };
 
-void copy_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, const Rect& sr, const Rect& part,
-               bool keyed) {
+// Keyed rows are most of a frame's work (the street tiles alone cover the screen), so this loop is
+// written as a select the compiler can turn into vector compares; GCC does so only when asked.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void copy_keyed_row(uint16_t* out, const uint16_t* in, int count, uint16_t key) {
+    for (int i = 0; i < count; ++i) {
+        const uint16_t p = in[i];
+        out[i] = p == key ? out[i] : p;
+    }
+}
+
+// A stretched part, in bands of columns whose source columns are looked up once for all rows.
+void stretch_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, const Rect& sr, const Rect& part,
+                  bool keyed) {
+    constexpr int BAND = 512;
+    int columns[BAND];
     const int dw = dr.right - dr.left, dh = dr.bottom - dr.top;
     const int sw = sr.right - sr.left, sh = sr.bottom - sr.top;
-    const int count = part.right - part.left;
-    const bool stretched = dw != sw || dh != sh;
     const size_t src_stride = static_cast<size_t>(src->pitch / 2);
     const uint16_t key = src->key;
-
-    SourceStep sy(sr.top, sh, dh, part.top - dr.top);
-    for (int y = part.top; y < part.bottom; ++y, sy.advance()) {
-        uint16_t* out = row(dst, y) + part.left;
-        const uint16_t* in = src->pixels + static_cast<size_t>(sy.pos) * src_stride;
-        if (!stretched) {
-            in += sr.left + (part.left - dr.left);
-            if (!keyed) {
-                std::memmove(out, in, static_cast<size_t>(count) * 2);
+    for (int left = part.left; left < part.right; left += BAND) {
+        const int count = std::min(BAND, part.right - left);
+        SourceStep sx(sr.left, sw, dw, left - dr.left);
+        for (int i = 0; i < count; ++i, sx.advance()) columns[i] = sx.pos;
+        SourceStep sy(sr.top, sh, dh, part.top - dr.top);
+        for (int y = part.top; y < part.bottom; ++y, sy.advance()) {
+            uint16_t* out = row(dst, y) + left;
+            const uint16_t* in = src->pixels + static_cast<size_t>(sy.pos) * src_stride;
+            if (keyed) {
+                for (int i = 0; i < count; ++i) {
+                    const uint16_t p = in[columns[i]];
+                    if (p != key) out[i] = p;
+                }
             } else {
-                for (int i = 0; i < count; ++i)
-                    if (in[i] != key) out[i] = in[i];
+                for (int i = 0; i < count; ++i) out[i] = in[columns[i]];
             }
-            continue;
         }
-        SourceStep sx(sr.left, sw, dw, part.left - dr.left);
-        for (int i = 0; i < count; ++i, sx.advance()) {
-            const uint16_t p = in[sx.pos];
-            if (!keyed || p != key) out[i] = p;
-        }
+    }
+}
+
+void copy_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, const Rect& sr, const Rect& part,
+               bool keyed) {
+    if (dr.right - dr.left != sr.right - sr.left || dr.bottom - dr.top != sr.bottom - sr.top) {
+        stretch_part(dst, dr, src, sr, part, keyed);
+        return;
+    }
+    const int count = part.right - part.left;
+    const size_t src_stride = static_cast<size_t>(src->pitch / 2);
+    const int from_x = sr.left + (part.left - dr.left), from_y = sr.top + (part.top - dr.top);
+    for (int y = part.top; y < part.bottom; ++y) {
+        uint16_t* out = row(dst, y) + part.left;
+        const uint16_t* in = src->pixels + static_cast<size_t>(from_y + y - part.top) * src_stride + from_x;
+        if (keyed)
+            copy_keyed_row(out, in, count, src->key);
+        else
+            std::memmove(out, in, static_cast<size_t>(count) * 2);
     }
 }
 

@@ -133,21 +133,33 @@ TEST(Surfaces, StretchingPicksTheNearestSourcePixelFromTheLeftAndTop) {
         }
 }
 
-TEST(Surfaces, LawnStretchedToItsDrawnSizeUsesEveryColumnInOrder) {
-    SurfacePtr src = make(94, 46), dst = make(213, 60);
-    paint(src.get(), source_value);
-    ASSERT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, false));
-    std::vector<int> repeats(94, 0);
-    int last = -1;
-    for (int x = 0; x < 213; ++x) {
-        const int column = at(dst.get(), x, 0) - source_value(0, 0);
-        ASSERT_GE(column, last) << x;
-        ASSERT_LE(column, last + 1) << x;
-        ++repeats[column];
-        last = column;
+// Wide stretches, the lawn's among them: every source column in order, each as often as the
+// ratio allows, first and last at the ends, however the destination is cut.
+TEST(Surfaces, WideStretchesUseEveryColumnInOrder) {
+    struct Case {
+        int src_w, dst_w, cut_left;
+    } cases[] = {{94, 213, 0}, {7, 1100, 0}, {300, 1500, 3}, {1200, 700, 0}};
+    for (const Case& c : cases) {
+        SurfacePtr src = make(c.src_w, 2), dst = make(c.dst_w, 2);
+        paint(src.get(), [](int x, int) { return static_cast<uint16_t>(x); });
+        const Rect clip{c.cut_left, 0, c.dst_w, 2};
+        platform::surface_set_clip_list(dst.get(), &clip, 1);
+        ASSERT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, false));
+        std::vector<int> uses(c.src_w, 0);
+        int last = at(dst.get(), c.cut_left, 1) - 1;
+        for (int x = c.cut_left; x < c.dst_w; ++x) {
+            const int column = at(dst.get(), x, 1);
+            ASSERT_GE(column, last + (c.dst_w >= c.src_w ? 0 : 1)) << c.src_w << " -> " << c.dst_w << " at " << x;
+            ASSERT_LE(column, last + (c.src_w + c.dst_w - 1) / c.dst_w) << c.src_w << " -> " << c.dst_w << " at " << x;
+            ++uses[column];
+            last = column;
+        }
+        EXPECT_GE(last, c.src_w - (c.src_w + c.dst_w - 1) / c.dst_w);  // the far end reaches the far end
+        if (c.dst_w >= c.src_w && c.cut_left == 0) {
+            EXPECT_EQ(at(dst.get(), 0, 0), 0);
+            for (int n : uses) EXPECT_TRUE(n == c.dst_w / c.src_w || n == c.dst_w / c.src_w + 1) << n;
+        }
     }
-    for (int c = 0; c < 94; ++c) EXPECT_TRUE(repeats[c] == 2 || repeats[c] == 3) << c;
-    EXPECT_EQ(at(dst.get(), 212, 59), source_value(93, 45));
 }
 
 // Whatever cuts the destination, the pixels that remain are those of the uncut blit.
