@@ -1,0 +1,156 @@
+// The street laid out by level1_load from a seed: bounds of the houses, apartment, manholes and
+// hydrants, the two lane cars, and the top random draw.
+#include <cstdint>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "level1_fixture.h"
+#include "shell/random.h"
+
+namespace {
+
+// A seed whose draw number n (counting from 1) is the top value, 32767.
+uint32_t seed_with_top_draw(int n)
+{
+    for (uint32_t seed = 0;; seed++) {
+        uint32_t x = seed;
+        int value = 0;
+        for (int i = 0; i < n; i++) {
+            x = x * 214013u + 2531011u;
+            value = static_cast<int>((x >> 16) & 0x7FFF);
+        }
+        if (value == 32767) return seed;
+    }
+}
+
+class LayoutTest : public Level1Test, public ::testing::WithParamInterface<uint32_t> {
+protected:
+    uint32_t seed() const override { return GetParam(); }
+};
+
+TEST_P(LayoutTest, BuildingsStandWhereTheStreetEnds)
+{
+    const Sprite& last = houses[HOUSE_COUNT - 1];
+    EXPECT_GE(last.x, 9844);
+    EXPECT_LE(last.x, 9943);
+    EXPECT_EQ(apartment.x, last.x + 414);
+    EXPECT_GE(apartment.x, 10258);
+    EXPECT_LE(apartment.x, 10357);
+    EXPECT_EQ(apartment.y, 135);
+    for (int i = 0; i < HOUSE_COUNT; i++) {
+        EXPECT_GE(houses[i].x, 246 * i + 250) << "house " << i;
+        EXPECT_LE(houses[i].x, 246 * i + 349) << "house " << i;
+        EXPECT_GE(houses[i].y, 135) << "house " << i;
+        EXPECT_LE(houses[i].y, 145) << "house " << i;
+        EXPECT_EQ(house_lawns[i].x, houses[i].x - 5);
+        EXPECT_EQ(house_lawns[i].y, houses[i].y + 116);
+    }
+    EXPECT_EQ(restaurant_lawn.x, 0);
+    EXPECT_EQ(restaurant_lawn.y, 261);
+    EXPECT_EQ(apartment_lawn.x, apartment.x - 5);
+}
+
+TEST_P(LayoutTest, ManholesEvery750WithTheGoalBeforeTheApartment)
+{
+    for (int k = 0; k < GOAL_MANHOLE; k++) {
+        EXPECT_GE(manholes[k].x, 750 * (k + 1)) << "manhole " << k;
+        EXPECT_LE(manholes[k].x, 750 * (k + 1) + 39) << "manhole " << k;
+        EXPECT_TRUE(manholes[k].y == 328 || manholes[k].y == 455) << "manhole " << k;
+    }
+    EXPECT_EQ(manholes[GOAL_MANHOLE].x, apartment.x + 82);
+    EXPECT_EQ(manholes[GOAL_MANHOLE].y, 328);
+}
+
+TEST_P(LayoutTest, HydrantsBeyondTheApartmentGatherBeforeIt)
+{
+    const float gather_x = apartment.x - 20;
+    for (int k = 0; k < HYDRANT_COUNT; k++) {
+        const int o = 1250 + 750 * k;
+        const Sprite& hydrant = hydrants[k];
+        if (o > gather_x) {
+            EXPECT_EQ(hydrant.x, gather_x) << "hydrant " << k;
+            EXPECT_EQ(hydrant.y, 298) << "hydrant " << k;
+        } else if (hydrant.x == gather_x) {
+            EXPECT_EQ(hydrant.y, 298) << "hydrant " << k << " clamped";
+        } else {
+            EXPECT_GE(hydrant.x, o) << "hydrant " << k;
+            EXPECT_LT(hydrant.x, gather_x) << "hydrant " << k;
+            EXPECT_LE(hydrant.x, o + 39) << "hydrant " << k;
+            EXPECT_TRUE(hydrant.y == 298 || hydrant.y == 430) << "hydrant " << k;
+        }
+    }
+    EXPECT_EQ(hydrants[13].x, gather_x);
+    EXPECT_EQ(hydrants[14].x, gather_x);
+}
+
+TEST_P(LayoutTest, LaneCarsDifferAndStartOffTheRightEdge)
+{
+    ASSERT_NE(lane_car[0], nullptr);
+    ASSERT_NE(lane_car[1], nullptr);
+    EXPECT_NE(lane_car[0], lane_car[1]);
+    for (const Sprite* car : lane_car) {
+        EXPECT_GE(car, &cars[0]);
+        EXPECT_LT(car, &cars[CAR_COUNT]);
+        EXPECT_EQ(car->x, 641);
+        EXPECT_EQ(car->vx, 0);
+    }
+    EXPECT_EQ(rider.x, 35);
+    EXPECT_EQ(rider.y, 250);
+    EXPECT_EQ(wheelchair.x, 1500);
+    EXPECT_EQ(wheelchair.vx, 2);
+    EXPECT_EQ(wheelchair.animation, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LayoutTest, ::testing::Values(1u, 7u, 12u, 4242u, 20240611u, 987654321u));
+
+TEST(Level1Random, TopDrawStaysBelowOne)
+{
+    game_srand(seed_with_top_draw(1));
+    EXPECT_LT(level1_random(), 1.0f);
+    game_srand(seed_with_top_draw(1));
+    EXPECT_EQ(static_cast<int>(5.0 * level1_random()), 4);
+}
+
+// Frame 0 of each house must be one of the seven cells of the houses' sheet, never a cell
+// past them, even when the cell's draw is the top value (house 0's third draw).
+class HouseCellTest : public Level1Test {
+protected:
+    uint32_t seed() const override { return seed_with_top_draw(3); }
+};
+
+int matching_cell(const Sprite& house, const BitmapFile& sheet)
+{
+    int pitch = 0;
+    const uint8_t* memory = surface_lock(house.frame_surfaces[0], &pitch);
+    int found = -1;
+    for (int cell = 0; cell < 8 && found < 0; cell++) {
+        const int x0 = cell * (house.width + 1) + 1;
+        if (x0 + house.width > sheet.info_header.width) break;
+        bool same = true;
+        for (int row = 0; row < house.height && same; row++) {
+            const uint16_t* frame_row = reinterpret_cast<const uint16_t*>(memory + row * pitch);
+            const uint16_t* sheet_row =
+                reinterpret_cast<const uint16_t*>(sheet.buffer) + (row + 1) * sheet.info_header.width + x0;
+            same = std::memcmp(frame_row, sheet_row, house.width * 2) == 0;
+        }
+        if (same) found = cell;
+    }
+    surface_unlock(house.frame_surfaces[0]);
+    return found;
+}
+
+TEST_F(HouseCellTest, EveryHouseShowsOneOfTheSevenPictures)
+{
+    BitmapFile sheet{};
+    ASSERT_EQ(bitmap_load(&sheet, "lev1_houses.bmp"), 1);
+    ASSERT_GE(sheet.info_header.width, 7 * 165 + 1);
+    for (int i = 0; i < HOUSE_COUNT; i++) {
+        const int cell = matching_cell(houses[i], sheet);
+        ASSERT_GE(cell, 0) << "house " << i << " matches no cell";
+        ASSERT_LE(cell, 6) << "house " << i;
+    }
+    EXPECT_EQ(matching_cell(houses[0], sheet), 6) << "the top draw picks the last picture";
+    bitmap_unload(&sheet);
+}
+
+}  // namespace
