@@ -4,13 +4,9 @@
 #include "platform/keys.h"
 
 // The input service and the system keyboard: one of each, living for the whole run.
-struct KeyboardObject {
-    int version;
-};
+struct KeyboardObject {};
 
 struct KeyboardDevice {
-    int cooperative_flags;
-    int data_size;
     bool acquired;
 };
 
@@ -26,25 +22,17 @@ static_assert(KEY_DOWN_BIT == platform::KEY_HELD);
 
 namespace {
 
-constexpr int INPUT_VERSION = 0x0800;
-constexpr int BACKGROUND_NONEXCLUSIVE = 10;
-
 KeyboardObject input_service;
 KeyboardDevice system_keyboard;
 
 }  // namespace
 
 int keyboard_init() {
-    input_service = KeyboardObject{INPUT_VERSION};
     dinput_object = &input_service;
-
     system_keyboard = KeyboardDevice{};
     keyboard_device = &system_keyboard;
-
-    // Read in the background and shared with the window's own key messages.
-    keyboard_device->cooperative_flags = BACKGROUND_NONEXCLUSIVE;
-    keyboard_device->data_size = KEYBOARD_STATE_SIZE;
-
+    // The table is always read in the background, shared with the window's own key messages, in
+    // the one 256-byte layout: nothing to choose before acquiring it.
     keyboard_device->acquired = platform::keys_open();
     return keyboard_device->acquired ? 1 : 0;
 }
