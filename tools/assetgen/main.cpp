@@ -1,5 +1,6 @@
 // assetgen <asset_dir>: writes every file of the manifest, then one contact sheet per group.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -74,7 +75,13 @@ int main(int argc, char** argv) {
         fs::path path = root / asset_disk_path(entry.name);
         fs::create_directories(path.parent_path(), ec);
         std::string error;
-        if (!make(catalogue, entry, path, &sheets, &error)) {
+        bool made = false;
+        try {
+            made = make(catalogue, entry, path, &sheets, &error);
+        } catch (const std::exception& e) {  // a song that does not add up
+            error = entry.name + ": " + e.what();
+        }
+        if (!made) {
             std::fprintf(stderr, "assetgen: %s\n", error.c_str());
             return 1;
         }
