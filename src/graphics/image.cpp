@@ -84,8 +84,8 @@ int image_draw(const Image* image, uint8_t* destination, int pitch, int transpar
             std::memcpy(row, source, size_t(image->width) * 2);
             continue;
         }
-        for (int i = 0; i < image->width; ++i)
-            if (source[i] != 0) row[i] = source[i];
+        // Under a 0 the pixel's own value is stored back: a select the compiler can vectorise.
+        for (int i = 0; i < image->width; ++i) row[i] = source[i] != 0 ? source[i] : row[i];
     }
     return 1;
 }
