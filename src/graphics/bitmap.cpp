@@ -124,6 +124,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name) {
     uint8_t headers[FILE_HEADER_BYTES + INFO_HEADER_BYTES];
     if (std::fread(headers, 1, sizeof headers, file) != sizeof headers) {
         std::fclose(file);
+        platform::report_unreadable(file_name);
         return 0;
     }
     BitmapFileHeader file_header = decode_file_header(headers);
@@ -131,6 +132,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name) {
     bool depth_known = info.bit_count == 8 || info.bit_count == 16 || info.bit_count == 24;
     if (file_header.type != BITMAP_ID || !depth_known || !is_readable(info, bytes_left(file))) {
         std::fclose(file);
+        platform::report_unreadable(file_name);
         return 0;
     }
     bitmap->file_header = file_header;

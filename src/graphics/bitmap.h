@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Windows bitmap files (8, 16 and 24 bits) read into memory top row first, and palette text files.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // The display and its surfaces: the primary surface with one back buffer, off-screen surfaces
 // with a source colour key, fills, clip lists, locking and the flip.
 #pragma once

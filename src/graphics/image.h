@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Pictures held in ordinary memory, copied into the locked back buffer whole or skipping 0 pixels.
 #pragma once
 #include <cstdint>

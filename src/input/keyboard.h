@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // The keyboard read by the levels: a 256-byte table by scan code, bit 0x80 while held.
 #pragma once
 #include <cstdint>

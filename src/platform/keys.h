@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // The keyboard as a 256-byte table of held keys, indexed by PC set-1 scan codes.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Off-screen surfaces of 16-bit pixels in ordinary memory, with a source colour key and a clip list,
 // and the blits and fills that draw on them.
 #pragma once

@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Contact tests: sprite boxes of about three quarters of their size, and colour scans of a buffer.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // The animated sprite every level is built from: up to 64 frames in keyed surfaces, a float
 // position and velocity, up to 16 animation sequences and attribute bits.
 #pragma once
