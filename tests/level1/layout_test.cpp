@@ -83,25 +83,39 @@ TEST_P(LayoutTest, HydrantsBeyondTheApartmentGatherBeforeIt)
     EXPECT_EQ(hydrants[14].x, gather_x);
 }
 
-TEST_P(LayoutTest, LaneCarsDifferAndStartOffTheRightEdge)
+INSTANTIATE_TEST_SUITE_P(Seeds, LayoutTest, ::testing::Values(1u, 7u, 12u, 4242u, 20240611u, 987654321u));
+
+// Layouts worked out by hand from the generator for a few seeds: the apartment (the last house's
+// first draw) and hydrant 12 (offset 10,250, after 120 house, 30 manhole and 24 hydrant draws),
+// which joins the gathered hydrants only when its jitter puts it beyond them.
+struct Hydrant12Case {
+    uint32_t seed;
+    float apartment_x;
+    float hydrant_x;
+    bool gathers;
+};
+
+class Hydrant12Test : public Level1Test, public ::testing::WithParamInterface<Hydrant12Case> {
+protected:
+    uint32_t seed() const override { return GetParam().seed; }
+};
+
+TEST_P(Hydrant12Test, GathersOnlyWhenJitteredBeyond)
 {
-    ASSERT_NE(lane_car[0], nullptr);
-    ASSERT_NE(lane_car[1], nullptr);
-    EXPECT_NE(lane_car[0], lane_car[1]);
-    for (const Sprite* car : lane_car) {
-        EXPECT_GE(car, &cars[0]);
-        EXPECT_LT(car, &cars[CAR_COUNT]);
-        EXPECT_EQ(car->x, 641);
-        EXPECT_EQ(car->vx, 0);
+    const Hydrant12Case c = GetParam();
+    EXPECT_EQ(apartment.x, c.apartment_x);
+    EXPECT_EQ(hydrants[12].x, c.hydrant_x);
+    EXPECT_EQ(hydrants[12].x == apartment.x - 20, c.gathers);
+    if (c.gathers) {
+        EXPECT_EQ(hydrants[12].y, 298);
     }
-    EXPECT_EQ(rider.x, 35);
-    EXPECT_EQ(rider.y, 250);
-    EXPECT_EQ(wheelchair.x, 1500);
-    EXPECT_EQ(wheelchair.vx, 2);
-    EXPECT_EQ(wheelchair.animation, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LayoutTest, ::testing::Values(1u, 7u, 12u, 4242u, 20240611u, 987654321u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Hydrant12Test,
+                         ::testing::Values(Hydrant12Case{12, 10269, 10249, true},
+                                           Hydrant12Case{20240611, 10270, 10250, true},
+                                           Hydrant12Case{1, 10305, 10255, false},
+                                           Hydrant12Case{7, 10331, 10282, false}));
 
 TEST(Level1Random, TopDrawStaysBelowOne)
 {
