@@ -1,9 +1,7 @@
 // One FluidSynth synthesiser, its SoundFont, and a MIDI file player per started track.
 #include "platform/music_synth.h"
 
-#include <fcntl.h>
 #include <fluidsynth.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_quiet_stderr.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/sound_device.h"
@@ -39,6 +38,8 @@ constexpr const char* kDefaultSoundFonts[] = {"default-GM.sf2", "TimGM6mb.sf2"};
 constexpr const char* kPackageHint =
     "install the Debian package timgm6mb-soundfont or fluid-soundfont-gm, or name one with --soundfont FILE";
 constexpr int kMidiChannels = 16;
+// FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
+constexpr double kSynthGain = 0.5;
 
 // Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
 template <typename Action>
@@ -141,18 +142,9 @@ void silence_fluidsynth_log() {
         fluid_set_log_function(level, nullptr, nullptr);
 }
 
-// A damaged SoundFont makes the libraries behind FluidSynth's loaders print to stderr on their own;
-// we say what went wrong in one line of ours instead.
 bool load_soundfont_quietly(fluid_synth_t* synth, const std::string& path) {
-    std::fflush(stderr);
-    int saved = dup(STDERR_FILENO);
-    int null_device = open("/dev/null", O_WRONLY);
-    if (saved >= 0 && null_device >= 0) dup2(null_device, STDERR_FILENO);
-    bool loaded = fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
-    if (saved >= 0 && null_device >= 0) dup2(saved, STDERR_FILENO);
-    if (null_device >= 0) close(null_device);
-    if (saved >= 0) close(saved);
-    return loaded;
+    QuietStderr quiet;
+    return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
 }
 
 }  // namespace
@@ -170,6 +162,7 @@ MusicSynth* music_synth_open(SoundOutput* output) {
     fluid_settings_setint(music->settings, "synth.lock-memory", 0);
     fluid_settings_setstr(music->settings, "player.timing-source", "sample");
     fluid_settings_setint(music->settings, "player.reset-synth", 0);
+    fluid_settings_setnum(music->settings, "synth.gain", kSynthGain);
     music->synth = new_fluid_synth(music->settings);
     const char* problem = !fluid_is_soundfont(path.c_str()) ? "is not a SoundFont"
                           : !music->synth || !load_soundfont_quietly(music->synth, path) ? "does not load"

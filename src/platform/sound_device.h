@@ -33,8 +33,8 @@ constexpr int kStatusLooping = 4;
 
 // Opens the output: on the virtual clock, a sink the clock drives; headless on the real clock, a
 // sink paced by it; otherwise SDL's default audio device, or (with one warning line) the paced sink
-// when SDL cannot open one. With `wav_path` set, the whole mix is also written there. Null only when
-// the WAV file cannot be created.
+// when SDL cannot open one. With `wav_path` set, the whole mix is also written there (complete once
+// the output is closed). Null, with one line on stderr, only when the WAV file cannot be created.
 SoundOutput* sound_output_open(const char* wav_path);
 void sound_output_close(SoundOutput* output);
 // True when the mix reaches a real sound card.

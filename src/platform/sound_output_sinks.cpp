@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio_quiet_stderr.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/sound_mixer.h"
@@ -93,6 +94,7 @@ class SdlSink final : public SoundOutputSink {
 public:
     // Null, with SDL's reason, when no device opens.
     static std::unique_ptr<SdlSink> open(SoundOutput* output, std::string* error) {
+        QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             *error = SDL_GetError();
             return nullptr;
