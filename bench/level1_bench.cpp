@@ -39,7 +39,8 @@ struct Level1Game {
         state_started = 1;
         rider.x = MID_STREET + 320;
         street_scroll();
-        level1_frame();  // the cars enter
+        // The cars enter and the street tiles leapfrog into view.
+        for (int frame = 0; frame < 10; frame++) level1_frame();
     }
     ~Level1Game()
     {
