@@ -76,11 +76,7 @@ void menu_page(cairo_t* cr) {
     set_color(cr, BLACK, 0.35);
     cairo_fill(cr);
     rounded_rect(cr, 430, 158, 132, 192, 14);
-    fill_outlined(cr, hex(0x8AA6CC), 3);
-    rounded_rect(cr, 436, 164, 120, 180, 10);
-    set_color(cr, hex(0xA4BCDC));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    fill_outlined(cr, hex(0x6F8CB8), 3);
     rounded_rect(cr, 200, 452, 240, 22, 11);
     set_color(cr, BLACK, 0.45);
     cairo_fill(cr);

@@ -10,7 +10,7 @@ bool packs_to_key(uint32_t rgb) {
     return r >= 248 && g < 8 && b >= 248;
 }
 
-uint32_t off_key(uint32_t rgb) { return packs_to_key(rgb) ? 0xF010F0 : rgb; }
+uint32_t off_key(uint32_t rgb) { return packs_to_key(rgb) ? 0xB050D0 : rgb; }
 
 // Cairo's ARGB32 is premultiplied, native-endian 32-bit words.
 struct ArgbReader {

@@ -1,0 +1,31 @@
+#include "asset_files.h"
+
+#include <fstream>
+#include <iterator>
+
+std::string asset_path(const AssetEntry& entry, const std::string& root) {
+    return root + "/" + asset_disk_path(entry.name);
+}
+
+std::vector<uint8_t> asset_bytes(const AssetEntry& entry, const std::string& root) {
+    std::ifstream in(asset_path(entry, root), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t read_le32(const std::vector<uint8_t>& b, size_t at) {
+    return at + 4 > b.size() ? 0 : uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+
+uint16_t read_le16(const std::vector<uint8_t>& b, size_t at) {
+    return at + 2 > b.size() ? 0 : uint16_t(b[at] | b[at + 1] << 8);
+}
+
+std::vector<uint8_t> wave_samples(const std::vector<uint8_t>& file) {
+    for (size_t at = 12; at + 8 <= file.size();) {
+        uint32_t size = read_le32(file, at + 4);
+        if (std::equal(file.begin() + at, file.begin() + at + 4, "data") && at + 8 + size <= file.size())
+            return {file.begin() + at + 8, file.begin() + at + 8 + size};
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
