@@ -27,6 +27,14 @@ protected:
         return sound_load_wav(dir.write(name, bytes).c_str(), SOUND_BUFFER_FLAGS);
     }
     static void run_ms(uint32_t ms) { platform::advance_virtual_clock(ms); }
+    // Plays the sound once from now: still playing 10 ms before `ms` have passed, over 10 ms after.
+    static void expect_plays_for(int id, uint32_t ms) {
+        EXPECT_EQ(sound_play(id, 0), 1);
+        run_ms(ms - 10);
+        EXPECT_EQ(sound_status(id), SOUND_STATUS_PLAYING) << "ended before " << ms << " ms";
+        run_ms(20);
+        EXPECT_EQ(sound_status(id), 0) << "still playing after " << ms << " ms";
+    }
 
     TempDir dir;
 };

@@ -17,12 +17,7 @@ double rms(const MixCapture& capture, double from_ms, double to_ms, int channel)
 TEST_F(SoundTest, StatusFollowsPlayOnceLoopAndEnd) {
     int id = load(one_second());
     EXPECT_EQ(sound_status(id), 0);
-    EXPECT_EQ(sound_play(id, 0), 1);
-    EXPECT_EQ(sound_status(id), SOUND_STATUS_PLAYING);
-    run_ms(990);
-    EXPECT_EQ(sound_status(id), 1);
-    run_ms(20);
-    EXPECT_EQ(sound_status(id), 0);
+    expect_plays_for(id, 1000);
 
     EXPECT_EQ(sound_play(id, SOUND_PLAY_LOOPING), 1);
     EXPECT_EQ(sound_status(id), 5);
@@ -34,16 +29,18 @@ TEST_F(SoundTest, StatusFollowsPlayOnceLoopAndEnd) {
 
 TEST_F(SoundTest, FrequencyChangesThePlayingTime) {
     int id = load(one_second());
+    expect_plays_for(id, 1000);
     EXPECT_EQ(sound_set_frequency(id, 44100), 1);
-    sound_play(id, 0);
-    run_ms(490);
-    EXPECT_EQ(sound_status(id), 1);
-    run_ms(20);
-    EXPECT_EQ(sound_status(id), 0);
-
+    expect_plays_for(id, 500);
     EXPECT_EQ(sound_set_frequency(id, 11025), 1);
+    expect_plays_for(id, 2000);
+
+    // Half the sound at 22,050 Hz, the other half at twice the speed: 500 + 250 ms.
+    EXPECT_EQ(sound_set_frequency(id, 22050), 1);
     sound_play(id, 0);
-    run_ms(1990);
+    run_ms(500);
+    EXPECT_EQ(sound_set_frequency(id, 44100), 1);
+    run_ms(240);
     EXPECT_EQ(sound_status(id), 1);
     run_ms(20);
     EXPECT_EQ(sound_status(id), 0);
@@ -61,9 +58,7 @@ TEST_F(SoundTest, FrequencyOutsideTheDeviceRangeIsRefusedAndKept) {
         EXPECT_EQ(sound_set_frequency(id, c.frequency), c.result);
     }
     EXPECT_EQ(sound_set_frequency(id, 200000), 0);  // 44,100 stays
-    sound_play(id, 0);
-    run_ms(510);
-    EXPECT_EQ(sound_status(id), 0);
+    expect_plays_for(id, 500);
 }
 
 TEST_F(SoundTest, PlayRestartsAPlayingSoundFromItsStart) {
@@ -192,11 +187,7 @@ TEST_F(SoundTest, FileOfAnotherFormatPlaysAsEightBitMonoAt22050) {
     // 22,050 bytes of "16-bit stereo at 44,100 Hz" are still one second of 8-bit samples.
     int id = load(wave_file(riff_chunk("fmt ", wave_format(1, 2, 44100, 16)) +
                             riff_chunk("data", square_samples(kSamplesPerSecond))));
-    sound_play(id, 0);
-    run_ms(990);
-    EXPECT_EQ(sound_status(id), 1);
-    run_ms(20);
-    EXPECT_EQ(sound_status(id), 0);
+    expect_plays_for(id, 1000);
 }
 
 TEST_F(SoundTest, StopAllStopsEverySound) {

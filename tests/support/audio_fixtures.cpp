@@ -23,6 +23,12 @@ std::string be(uint32_t value, int bytes) {
     return out;
 }
 
+uint32_t read_le32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+
 std::string midi_delta(uint32_t ticks) {
     std::string out(1, static_cast<char>(ticks & 0x7F));
     while (ticks >>= 7) out.insert(out.begin(), static_cast<char>(0x80 | (ticks & 0x7F)));
@@ -123,8 +129,8 @@ size_t MixCapture::first_sound(size_t from) const {
 
 std::vector<int16_t> read_wav_samples(const std::string& bytes) {
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0 ||
-        bytes.compare(36, 4, "data") != 0)
-        return {};
+        bytes.compare(36, 4, "data") != 0 || read_le32(bytes, 40) != bytes.size() - 44)
+        return {};  // not ours, or never finished
     std::vector<int16_t> samples((bytes.size() - 44) / 2);
     std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
     return samples;

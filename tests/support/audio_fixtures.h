@@ -59,5 +59,6 @@ private:
 
 constexpr size_t frames_in_ms(double ms) { return static_cast<size_t>(ms * 44.1); }
 
-// The samples of a 16-bit stereo WAV file as our writer makes it; empty when it is not one.
+// The samples of a 16-bit stereo WAV file as our writer makes it; empty when it is not one or its
+// sizes were never filled in.
 std::vector<int16_t> read_wav_samples(const std::string& bytes);
