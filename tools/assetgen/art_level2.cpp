@@ -110,10 +110,12 @@ const char* const MESSAGES[7] = {
 Picture message_picture(const AssetEntry& e) {
     std::string line = MESSAGES[e.index];
     return sprite_sheet(e, [line](cairo_t* cr, int, int) {
-        double w = text_width(cr, line, 20) + 48;
+        double size = 20;
+        while (text_width(cr, line, size) > 560) size -= 1;
+        double w = text_width(cr, line, size) + 48;
         rounded_rect(cr, 319 - w / 2, 190, w, 60, 14);
         fill_outlined(cr, hex(0xFFF6DC), 3);
-        text(cr, 319, 228, line, 20, hex(0x303040), true, Align::center);
+        text(cr, 319, 228, line, size, hex(0x303040), true, Align::center);
     });
 }
 

@@ -589,7 +589,7 @@ void draw_spin_robot(cairo_t* cr, double spin) {
         cairo_translate(cr, 11.5, 12.5);
         cairo_scale(cr, 1, 0.8);
         cairo_rotate(cr, a);
-        rounded_rect(cr, 2, -1.8, 9, 3.6, 1.5);
+        rounded_rect(cr, 2, -1.8, 7.5, 3.6, 1.5);
         cairo_restore(cr);
         fill_outlined(cr, hex(0xB8C0CC), 1.0);
     }
