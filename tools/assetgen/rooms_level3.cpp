@@ -1,0 +1,266 @@
+#include "rooms_level3.h"
+
+#include <cmath>
+
+namespace {
+
+// The building's frame: a tall back wall, side walls and a low front ledge, with doorways where
+// the rooms join. Partners of a doorway share its rows (sideways) or columns (up and down).
+constexpr int BACK_WALL = 89;     // rows 0..88: the player's head may overlap it, his feet not
+constexpr int FRONT_LEDGE = 470;  // rows 470..479
+constexpr int SIDE_WALL = 24;
+constexpr int DOOR_X0 = 256, DOOR_X1 = 384;  // doorways up and down, and room 4's, which the boxes fill
+constexpr int DOOR_Y0 = 160, DOOR_Y1 = 320;  // doorways left and right
+constexpr int CORRIDOR_Y0 = 128, CORRIDOR_Y1 = 256;  // between rooms 7 and 10, where the boxes plug it
+constexpr int CORRIDOR_X1 = 172;
+
+struct Exits {
+    bool left, right, up, down;
+};
+const Exits EXITS[LEVEL3_ROOMS] = {
+    {false, true, false, true}, {true, false, true, false}, {true, false, false, false},
+    {false, true, true, false}, {true, false, true, true},  {false, true, false, true},
+    {false, false, true, false}, {true, true, false, true}, {true, true, false, false},
+    {true, false, false, false}, {false, true, false, false},
+};
+
+// A side wall with a doorway (or none) between rows y0 and y1.
+void side_wall(std::vector<RoomBlock>* b, int x0, int x1, bool door, int y0, int y1) {
+    if (!door) {
+        b->push_back({x0, BACK_WALL, x1, FRONT_LEDGE, BlockKind::side_wall});
+        return;
+    }
+    b->push_back({x0, BACK_WALL, x1, y0, BlockKind::side_wall});
+    b->push_back({x0, y1, x1, FRONT_LEDGE, BlockKind::side_wall});
+}
+
+// A wall across the room with a doorway (or none) between columns DOOR_X0 and DOOR_X1.
+void cross_wall(std::vector<RoomBlock>* b, int y0, int y1, bool door, BlockKind kind) {
+    if (!door) {
+        b->push_back({0, y0, 640, y1, kind});
+        return;
+    }
+    b->push_back({0, y0, DOOR_X0, y1, kind});
+    b->push_back({DOOR_X1, y0, 640, y1, kind});
+}
+
+std::vector<RoomBlock> frame_blocks(int room) {
+    const Exits& e = EXITS[room];
+    std::vector<RoomBlock> b;
+    cross_wall(&b, 0, BACK_WALL, e.up, BlockKind::back_wall);
+    cross_wall(&b, FRONT_LEDGE, 480, e.down, BlockKind::front_ledge);
+    const bool corridor_left = room == 7, corridor_right = room == 10;
+    side_wall(&b, 0, SIDE_WALL, e.left, corridor_left ? CORRIDOR_Y0 : DOOR_Y0,
+              corridor_left ? CORRIDOR_Y1 : DOOR_Y1);
+    side_wall(&b, 640 - SIDE_WALL, 640, e.right, corridor_right ? CORRIDOR_Y0 : DOOR_Y0,
+              corridor_right ? CORRIDOR_Y1 : DOOR_Y1);
+    if (corridor_left) {
+        // The corridor to room 10 runs in from the left edge; the boxes stand across it.
+        b.push_back({SIDE_WALL, BACK_WALL, CORRIDOR_X1, CORRIDOR_Y0, BlockKind::side_wall});
+        b.push_back({SIDE_WALL, CORRIDOR_Y1, CORRIDOR_X1, CORRIDOR_Y1 + 48, BlockKind::side_wall});
+    }
+    return b;
+}
+
+// The furniture of each room, kept clear of the doorways, the people, the robots' starts and the
+// ways between them.
+std::vector<RoomBlock> furniture(int room) {
+    using K = BlockKind;
+    switch (room) {
+    case 0: return {{440, 110, 600, 150, K::desk}, {40, 380, 120, 440, K::shelf}};
+    case 1: return {{450, 300, 560, 345, K::desk}, {80, 380, 180, 420, K::desk}, {560, 100, 600, 140, K::plant}};
+    case 2: return {{40, 100, 160, 130, K::shelf}, {230, 300, 310, 350, K::cauldron}};
+    case 3: return {{40, 100, 80, 140, K::plant}, {560, 400, 600, 440, K::plant}, {60, 300, 180, 340, K::desk}};
+    case 4: return {{140, 200, 180, 250, K::pillar}, {460, 370, 500, 420, K::pillar}};
+    case 5: return {{420, 110, 500, 170, K::crate}, {40, 120, 110, 180, K::crate}, {520, 380, 580, 440, K::crate}};
+    case 6: return {{500, 330, 600, 420, K::bed}, {60, 120, 140, 165, K::desk}};
+    case 7: return {{420, 110, 520, 150, K::desk}, {440, 380, 540, 430, K::crate}};
+    case 8: return {{500, 380, 580, 440, K::crate}, {60, 370, 120, 440, K::shelf}};
+    case 9: return {{420, 110, 560, 210, K::boiler}, {60, 390, 140, 440, K::crate}};
+    case 10: return {{150, 380, 190, 430, K::pillar}, {480, 380, 520, 430, K::pillar}};
+    }
+    return {};
+}
+
+struct Look {
+    const char* name;
+    uint32_t floor, floor_alt, wall;
+};
+const Look LOOKS[LEVEL3_ROOMS] = {
+    {"Laboratory", 0xC8D8D0, 0xB4C8C0, 0x5A7A74},  {"Office", 0xD8C8A8, 0xC8B694, 0x7A6448},
+    {"Wizard's study", 0x9C88B8, 0x8C78A8, 0x4A3A68}, {"Lobby", 0xE0D4C0, 0xC8B8A0, 0x6A5A50},
+    {"Great hall", 0xC0C4CC, 0xAEB2BC, 0x545A68},  {"Storeroom", 0xC8B48C, 0xB8A47C, 0x6A5838},
+    {"Girl's room", 0xF0C8D0, 0xE4B4C0, 0x9A5870},  {"Crossing", 0xB8C8D8, 0xA4B4C8, 0x4A5A70},
+    {"Workshop", 0xC8C0A8, 0xB4AC94, 0x5C5844},   {"Boiler room", 0xA8A098, 0x968E86, 0x4A4440},
+    {"Robot lair", 0xB89090, 0xA47C7C, 0x5A3030},
+};
+
+// Shapes painted over the floor: the top of a block, then its darker front face at its bottom.
+void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
+    const double x = k.x0, y = k.y0, w = k.x1 - k.x0, h = k.y1 - k.y0;
+    auto face = [&](Rgb top, Rgb front, double front_h) {
+        cairo_rectangle(cr, x, y, w, h);
+        set_color(cr, front);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x, y, w, std::fmax(0, h - front_h));
+        set_color(cr, top);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+        set_color(cr, OUTLINE);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    };
+    switch (k.kind) {
+    case BlockKind::back_wall: {
+        // Panelled wall with a skirting board along its foot.
+        face(wall, darker(wall, 0.35), 10);
+        for (double px = x + 20; px + 30 < x + w; px += 64) {
+            rounded_rect(cr, px, y + 18, 40, h - 40, 3);
+            set_color(cr, lighter(wall, 0.12));
+            cairo_fill(cr);
+        }
+        break;
+    }
+    case BlockKind::side_wall: face(darker(wall, 0.15), darker(wall, 0.4), 8); break;
+    case BlockKind::front_ledge: face(darker(wall, 0.2), darker(wall, 0.45), 4); break;
+    case BlockKind::desk: {
+        face(hex(0xB07840), hex(0x6A4424), 10);
+        rounded_rect(cr, x + 8, y + 5, 26, 16, 2);  // papers
+        set_color(cr, hex(0xF4F4EC));
+        cairo_fill(cr);
+        rounded_rect(cr, x + w - 34, y + 4, 22, 15, 2);  // a screen
+        fill_outlined(cr, hex(0x3A4A60), 1);
+        break;
+    }
+    case BlockKind::crate: {
+        face(hex(0xD0A060), hex(0x8A6030), 12);
+        cairo_move_to(cr, x + 3, y + 3);
+        cairo_line_to(cr, x + w - 3, y + h - 15);
+        cairo_move_to(cr, x + w - 3, y + 3);
+        cairo_line_to(cr, x + 3, y + h - 15);
+        set_color(cr, hex(0x8A6030));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        break;
+    }
+    case BlockKind::plant: {
+        face(hex(0xA05A30), hex(0x6A3A20), 10);
+        for (int i = 0; i < 5; ++i) {
+            double a = -M_PI / 2 + (i - 2) * 0.55;
+            ellipse_path(cr, x + w / 2 + 12 * std::cos(a), y + 10 + 12 * std::sin(a), 7, 5);
+            fill_outlined(cr, hex(0x3CA050), 1);
+        }
+        break;
+    }
+    case BlockKind::shelf: {
+        face(hex(0x8A5A34), hex(0x5A3A20), 8);
+        for (double by = y + 4; by + 8 < y + h - 8; by += 10)
+            for (double bx = x + 4; bx + 6 < x + w - 2; bx += 8) {
+                cairo_rectangle(cr, bx, by, 6, 8);
+                set_color(cr, hex(((int(bx) * 37 + int(by) * 11) % 3) == 0 ? 0xC04040
+                                  : ((int(bx) + int(by)) % 2)       ? 0x4060C0
+                                                                    : 0x50A060));
+                cairo_fill(cr);
+            }
+        break;
+    }
+    case BlockKind::cauldron: {
+        face(hex(0x3A3A44), hex(0x24242C), 12);
+        ellipse_path(cr, x + w / 2, y + (h - 12) / 2, w / 2 - 6, (h - 12) / 2 - 4);
+        fill_outlined(cr, hex(0x60E070), 1);
+        for (int i = 0; i < 3; ++i) {
+            circle_path(cr, x + w / 2 - 12 + 12 * i, y + (h - 12) / 2 - 2 + (i % 2) * 4, 3);
+            fill_outlined(cr, hex(0xA0FFB0), 0.8);
+        }
+        break;
+    }
+    case BlockKind::bed: {
+        face(hex(0xF8F0F4), hex(0xB090A0), 12);
+        rounded_rect(cr, x + 6, y + 5, w - 12, 18, 5);  // pillow
+        fill_outlined(cr, WHITE, 1);
+        cairo_rectangle(cr, x + 2, y + 28, w - 4, h - 42);  // blanket
+        set_color(cr, hex(0xE070A0));
+        cairo_fill(cr);
+        break;
+    }
+    case BlockKind::boiler: {
+        face(hex(0xA0A8B0), hex(0x60666E), 16);
+        for (int i = 0; i < 3; ++i) {
+            circle_path(cr, x + 24 + 40 * i, y + 28, 10);
+            fill_outlined(cr, hex(0xE0E4E8), 1);
+            cairo_move_to(cr, x + 24 + 40 * i, y + 28);
+            cairo_line_to(cr, x + 24 + 40 * i + 6, y + 22);
+            set_color(cr, hex(0xD02020));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        rounded_rect(cr, x + 10, y + 50, w - 20, 20, 3);
+        fill_outlined(cr, hex(0xF08030), 1);
+        break;
+    }
+    case BlockKind::pillar: {
+        face(hex(0xE8E4DC), hex(0x9A968C), 14);
+        circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 5);
+        fill_outlined(cr, hex(0xD0CCC4), 1);
+        break;
+    }
+    }
+}
+
+void paint_floor(cairo_t* cr, const RoomPlan& plan) {
+    set_color(cr, plan.floor);
+    cairo_paint(cr);
+    for (int ty = 0; ty < 480; ty += 32)
+        for (int tx = 0; tx < 640; tx += 32)
+            if ((tx / 32 + ty / 32) % 2 == 0) {
+                cairo_rectangle(cr, tx, ty, 32, 32);
+                set_color(cr, plan.floor_alt);
+                cairo_fill(cr);
+            }
+    // Shade under the back wall so the room has depth.
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, BACK_WALL, 0, BACK_WALL + 30);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.3);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
+    cairo_rectangle(cr, 0, BACK_WALL, 640, 30);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+}
+
+}  // namespace
+
+RoomPlan level3_room_plan(int room) {
+    const Look& look = LOOKS[room];
+    RoomPlan plan{look.name, hex(look.floor), hex(look.floor_alt), hex(look.wall), frame_blocks(room)};
+    for (const RoomBlock& k : furniture(room)) plan.blocks.push_back(k);
+    return plan;
+}
+
+Picture level3_room_picture(int room) {
+    const RoomPlan plan = level3_room_plan(room);
+    Canvas canvas(640, 480, false);
+    cairo_t* cr = canvas.cr;
+    paint_floor(cr, plan);
+    for (const RoomBlock& k : plan.blocks) {
+        cairo_save(cr);
+        cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
+        cairo_clip(cr);
+        paint_block(cr, k, plan.wall);
+        cairo_restore(cr);
+    }
+    // The room's name on its back wall, beside the doorway when there is one.
+    const double name_x = EXITS[room].up ? 128 : 320;
+    outlined_text(cr, name_x, 52, plan.name, 18, lighter(plan.wall, 0.8), OUTLINE, 2, Align::center);
+    return opaque_picture(canvas.surface);
+}
+
+Picture level3_room_mask(int room) {
+    Picture mask;
+    mask.width = 640;
+    mask.height = 480;
+    mask.pixels.assign(640 * 480, MASK_FLOOR);
+    for (const RoomBlock& k : level3_room_plan(room).blocks)
+        for (int y = k.y0; y < k.y1; ++y)
+            for (int x = k.x0; x < k.x1; ++x) mask.at(x, y) = MASK_WALL;
+    return mask;
+}
