@@ -191,6 +191,15 @@ int main(int argc, char** argv) {
                      std::strerror(errno));
         return 1;
     }
+    if (!o.audio_out.empty()) {
+        std::FILE* probe = std::fopen(o.audio_out.c_str(), "ab");
+        if (!probe) {
+            std::fprintf(stderr, "brindleway: cannot write the audio file %s: %s\n", o.audio_out.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+        std::fclose(probe);
+    }
     if (!o.trace_file.empty()) {
         if (!trace_open(o.trace_file.c_str())) {
             std::fprintf(stderr, "brindleway: cannot write the trace file %s\n", o.trace_file.c_str());

@@ -33,6 +33,7 @@ void backend_close() {
     else
         detail::sdl_close();
     is_open = false;
+    current = Options{};
 }
 
 bool backend_is_open() { return is_open; }

@@ -17,6 +17,9 @@ struct PixelSurface {
     uint16_t key = 0;
     std::vector<Rect> clip_list;  // empty: cut to the surface itself
     bool locked = false;
+    // Which rows hold the key colour at all: keyed blits copy the other rows whole.
+    std::vector<uint8_t> row_has_key;
+    bool rows_stale = true;  // the pixels or the key changed since the rows were looked at
 };
 
 namespace {
@@ -98,7 +101,7 @@ void stretch_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, co
         for (int y = part.top; y < part.bottom; ++y, sy.advance()) {
             uint16_t* out = row(dst, y) + left;
             const uint16_t* in = src->pixels + static_cast<size_t>(sy.pos) * src_stride;
-            if (keyed) {
+            if (keyed && src->row_has_key[sy.pos]) {
                 for (int i = 0; i < count; ++i) {
                     const uint16_t p = in[columns[i]];
                     if (p != key) out[i] = p;
@@ -122,11 +125,20 @@ void copy_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, const
     for (int y = part.top; y < part.bottom; ++y) {
         uint16_t* out = row(dst, y) + part.left;
         const uint16_t* in = src->pixels + static_cast<size_t>(from_y + y - part.top) * src_stride + from_x;
-        if (keyed)
+        if (keyed && src->row_has_key[from_y + y - part.top])
             copy_keyed_row(out, in, count, src->key);
         else
             std::memmove(out, in, static_cast<size_t>(count) * 2);
     }
+}
+
+void find_key_rows(PixelSurface* surface) {
+    const size_t stride = static_cast<size_t>(surface->pitch / 2);
+    for (int y = 0; y < surface->height; ++y) {
+        const uint16_t* in = surface->pixels + y * stride;
+        surface->row_has_key[y] = std::find(in, in + surface->width, surface->key) != in + surface->width;
+    }
+    surface->rows_stale = false;
 }
 
 }  // namespace
@@ -143,6 +155,7 @@ PixelSurface* surface_new(int width, int height) {
     surface->width = width;
     surface->height = height;
     surface->pitch = width * 2;
+    surface->row_has_key.assign(static_cast<size_t>(height), 1);
     return surface;
 }
 
@@ -159,6 +172,7 @@ void surface_set_color_key(PixelSurface* surface, uint16_t key) {
     if (!surface) return;
     surface->keyed = true;
     surface->key = key;
+    surface->rows_stale = true;
 }
 
 void surface_set_clip_list(PixelSurface* surface, const Rect* rects, int count) {
@@ -173,12 +187,15 @@ uint16_t* lock_pixels(PixelSurface* surface, int* pitch) {
         return nullptr;
     }
     surface->locked = true;
+    surface->rows_stale = true;
     if (pitch) *pitch = surface->pitch;
     return surface->pixels;
 }
 
 void unlock_pixels(PixelSurface* surface) {
-    if (surface) surface->locked = false;
+    if (!surface) return;
+    surface->locked = false;
+    surface->rows_stale = true;
 }
 
 bool pixels_locked(const PixelSurface* surface) { return surface && surface->locked; }
@@ -191,6 +208,7 @@ bool blit(PixelSurface* dst, const Rect* dst_rect, PixelSurface* src, const Rect
     // The source must lie inside its surface; the destination is cut instead.
     if (sr.left < 0 || sr.top < 0 || sr.right > src->width || sr.bottom > src->height) return false;
     const bool use_key = keyed && src->keyed;
+    if (use_key && src->rows_stale) find_key_rows(src);
     for_each_clipped(dst, dr, [&](const Rect& part) { copy_part(dst, dr, src, sr, part, use_key); });
     return true;
 }

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The generator is built beside the asset folder it fills.
-fs::path generator() { return fs::path(BRINDLEWAY_ASSET_DIR).parent_path() / "assetgen"; }
+fs::path generator() { return fs::path(BRINDLEWAY_ASSETGEN); }
 
 std::map<std::string, std::string> folder_contents(const fs::path& root) {
     std::map<std::string, std::string> files;

@@ -106,6 +106,26 @@ TEST(Surfaces, KeyedBlitSkipsKeyPixelsOnlyWhenTheSourceHasAKey) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(at(dst.get(), x, 0), without_key[x]);
 }
 
+// Rows without the key are copied whole; a later write of the key into such a row must count.
+TEST(Surfaces, KeyWrittenIntoARowThatHadNoneIsSkippedAtTheNextBlit) {
+    SurfacePtr src = make(3, 2), dst = make(3, 2);
+    platform::surface_set_color_key(src.get(), KEY);
+    paint(src.get(), [](int x, int y) { return y == 1 && x == 1 ? KEY : source_value(x, y); });
+    for (bool stretched : {false, true}) {
+        SurfacePtr tall = make(3, 4);
+        PixelSurface* target = stretched ? tall.get() : dst.get();
+        platform::fill(target, nullptr, BACKGROUND);
+        ASSERT_TRUE(platform::blit(target, nullptr, src.get(), nullptr, true));
+        EXPECT_EQ(at(target, 1, 0), source_value(1, 0));
+        paint(src.get(), [](int x, int y) { return x == 1 ? KEY : source_value(x, y); });
+        platform::fill(target, nullptr, BACKGROUND);
+        ASSERT_TRUE(platform::blit(target, nullptr, src.get(), nullptr, true));
+        EXPECT_EQ(at(target, 1, 0), BACKGROUND) << stretched;
+        EXPECT_EQ(at(target, 0, 0), source_value(0, 0)) << stretched;
+        paint(src.get(), [](int x, int y) { return y == 1 && x == 1 ? KEY : source_value(x, y); });
+    }
+}
+
 TEST(Surfaces, StretchingPicksTheNearestSourcePixelFromTheLeftAndTop) {
     // Which source column (or row) lands on each destination column (or row).
     struct Case {

@@ -56,7 +56,9 @@ TEST(MainLoop, QueuedMessagesAreHandledOnePerTurnWhileEveryTurnDrawsItsFrame) {
         EXPECT_EQ(menu_selection, turn % 4);
         EXPECT_EQ(platform::frames_presented(), frames + 1);
         EXPECT_EQ(platform::pending_messages(), 10 - turn);
-        if (turn == 10) EXPECT_GE(start - first_turn, 270u);
+        if (turn == 10) {
+            EXPECT_GE(start - first_turn, 270u);
+        }
     }
 }
 
