@@ -1,37 +1,11 @@
 // Nothing the levels call each frame may allocate: drawing, moving, animating, contact tests.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "screen_fixture.h"
 #include "sprites/collision.h"
 
 namespace {
-std::atomic<long> allocations{0};
-
-// Every form of new counts, so that the whole program's allocations pass through here.
-void* counted(std::size_t size) {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void* counted_or_throw(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return counted_or_throw(size); }
-void* operator new[](std::size_t size) { return counted_or_throw(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 class SpriteFrameWork : public ScreenTest {};
 
@@ -44,7 +18,8 @@ TEST_F(SpriteFrameWork, AllocatesNothing) {
     sprite_set_velocity(&car, 3, 0);
     car.attributes |= SPRITE_ATTR_WRAP;
 
-    const long before = allocations.load();
+    AllocationCounter counter;
+    counter.start();
     int hits = 0;
     for (int frame = 0; frame < 300; ++frame) {
         sprite_animate(&rider);
@@ -55,8 +30,10 @@ TEST_F(SpriteFrameWork, AllocatesNothing) {
         hits += sprites_collide(&rider, &car);
         surface_fill(back_buffer, BACKGROUND, nullptr);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(counter.stop(), 0);
     EXPECT_GT(hits, 0);  // the car did pass the rider
     sprite_destroy(&rider);
     sprite_destroy(&car);
 }
+
+}  // namespace
