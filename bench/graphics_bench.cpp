@@ -61,4 +61,39 @@ void BM_PlatformFillScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PlatformFillScreen);
 
+// A rider-sized frame (34 x 68) with a quarter of its pixels key-coloured, blitted keyed onto a
+// screen, beside a copy of the same rows.
+constexpr int SPRITE_W = 34, SPRITE_H = 68;
+constexpr uint16_t KEY = 0xF81F;
+
+void BM_KeyedSpriteBlit(benchmark::State& state) {
+    platform::PixelSurface* screen = platform::surface_new(WIDTH, HEIGHT);
+    platform::PixelSurface* sprite = platform::surface_new(SPRITE_W, SPRITE_H);
+    platform::surface_set_color_key(sprite, KEY);
+    int pitch = 0;
+    uint16_t* pixels = platform::lock_pixels(sprite, &pitch);
+    for (int i = 0; i < SPRITE_W * SPRITE_H; ++i) pixels[i] = i % 4 == 0 ? KEY : uint16_t(0x1000 + i);
+    platform::unlock_pixels(sprite);
+    const platform::Rect to{300, 250, 300 + SPRITE_W, 250 + SPRITE_H};
+    for (auto _ : state) {
+        platform::blit(screen, &to, sprite, nullptr, true);
+        benchmark::ClobberMemory();
+    }
+    platform::surface_free(sprite);
+    platform::surface_free(screen);
+    state.SetBytesProcessed(int64_t(state.iterations()) * SPRITE_W * SPRITE_H * 2);
+}
+BENCHMARK(BM_KeyedSpriteBlit);
+
+void BM_MemcpySpriteRows(benchmark::State& state) {
+    std::vector<uint16_t> sprite(SPRITE_W * SPRITE_H, 0x1234), screen(WIDTH * HEIGHT);
+    for (auto _ : state) {
+        for (int y = 0; y < SPRITE_H; ++y)
+            std::memcpy(&screen[(250 + y) * WIDTH + 300], &sprite[y * SPRITE_W], SPRITE_W * 2);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * SPRITE_W * SPRITE_H * 2);
+}
+BENCHMARK(BM_MemcpySpriteRows);
+
 }  // namespace
