@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Background music: MIDI files in a table of 64 slots, one track playing at a time.
 #pragma once
 #include <cstdint>

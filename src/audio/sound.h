@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Sound effects: wave files loaded into a table of 256 slots, played by id.
 #pragma once
 #include <cstdint>

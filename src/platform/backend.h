@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // Picks and runs one of the two backends: a real SDL window, or a headless run on a virtual clock.
 #pragma once
 #include <string>

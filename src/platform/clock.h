@@ -1,4 +1,3 @@
-// TEMPORARY NOTE TO THE ENGINEER WORKING HERE: read /work/HOUSE_RULES.md first (binding rules: naming, shared tree, commits, build dir /work/build-<yourpiece>). Do not edit this header line; the lead removes it.
 // The millisecond clock: real, or virtual for headless runs (a wait moves it on at once).
 #pragma once
 #include <cstdint>
