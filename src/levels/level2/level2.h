@@ -1,5 +1,4 @@
-// Level 2, the flooding building. Its rooms, plumber and flood arrive with the level's own work;
-// until then the shell's calls find these steps empty and the level's state shows a black frame.
+// Level 2, the flooding building: loading, the frame, and what the trace shows of it.
 #pragma once
 #include <cstdio>
 
@@ -8,4 +7,5 @@ struct KeyboardDevice;
 void level2_load(KeyboardDevice* keyboard);
 void level2_unload();
 int level2_frame();
+// Writes the level's state as JSON members (each preceded by a comma) for the headless trace.
 void level2_trace(std::FILE* out);

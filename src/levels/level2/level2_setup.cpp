@@ -1,0 +1,202 @@
+// Level 2's objects and loading them once at start-up: the rooms' pictures, water, barrels,
+// toilets, messages and sounds; the two ways back to a starting state; the shell's entry points.
+#include <cstdio>
+#include <cstdlib>
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "graphics/bitmap.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/level2_state.h"
+
+Level2 level2;
+Level2Player level2_player;
+Plumber plumber;
+int level2_music = -1;
+
+namespace {
+
+constexpr int CELL_MODE = 0;
+constexpr int PIXEL_MODE = 1;
+constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
+constexpr int LEVEL2_COLOR_KEY = 0xF81F;
+
+// Toilet 0 stands in room 0, toilet 1 in room 5, toilet 2 in room 6, each on its base row.
+constexpr int TOILET_X[TOILET_COUNT] = {555, 508, 500};
+constexpr int TOILET_BASE[TOILET_COUNT] = {375, 165, 160};
+
+void room_picture_load(Image* image, const char* file_name)
+{
+    const bool loaded = level2_picture_load(file_name);
+    image_create(image, 0, 0, 640, 480, 16);
+    if (loaded) image_load(image, &load_bitmap, 0, 0, PIXEL_MODE);
+    bitmap_unload(&load_bitmap);
+}
+
+}  // namespace
+
+bool level2_sprite_create(Sprite* sprite, int x, int y, int width, int height, int frames)
+{
+    return sprite_create(sprite, x, y, width, height, frames, LEVEL2_ATTRIBUTES, DDSCAPS_SYSTEMMEMORY,
+                         LEVEL2_COLOR_KEY, 16) == 1;
+}
+
+bool level2_picture_load(const char* file_name)
+{
+    return bitmap_load(&load_bitmap, file_name) == 1;
+}
+
+// A missing or short picture leaves the frame blank instead of being read beyond its end.
+void level2_frame_copy(Sprite* sprite, bool loaded, int frame, int cx, int cy)
+{
+    if (!loaded || load_bitmap.buffer == nullptr) return;
+    const int x = cx * (sprite->width + 1) + 1;
+    const int y = cy * (sprite->height + 1) + 1;
+    const int bitmap_width = load_bitmap.info_header.width;
+    const int bitmap_height = std::abs(load_bitmap.info_header.height);
+    if (x + sprite->width > bitmap_width || y + sprite->height > bitmap_height) return;
+    sprite_load_frame(sprite, &load_bitmap, frame, cx, cy, CELL_MODE);
+}
+
+void Level2::room_pictures_load()
+{
+    for (int i = 1; i <= LEVEL2_ROOMS; i++) {
+        char file_name[32];
+        std::snprintf(file_name, sizeof file_name, "level2//scan//%d.bmp", i);
+        room_picture_load(&scan_images[i - 1], file_name);
+        std::snprintf(file_name, sizeof file_name, "level2//color//%d.BMP", i);
+        room_picture_load(&color_images[i - 1], file_name);
+    }
+}
+
+bool Level2::wave_and_barrels_load()
+{
+    bool loaded = level2_picture_load("level2//wave.BMP");
+    const bool created = level2_sprite_create(&wave, 0, 0, 640, 200, 1);
+    if (created) {
+        level2_frame_copy(&wave, loaded, 0, 0, 0);
+        sprite_set_position(&wave, 0, 380);
+    }
+    bitmap_unload(&load_bitmap);
+    if (!created) return false;
+    wave.vy = 3.0f;
+    loaded = level2_picture_load("level2//barel.BMP");
+    for (Sprite& barrel : barrels) {
+        if (!level2_sprite_create(&barrel, 0, 0, 83, 83, 1)) {
+            bitmap_unload(&load_bitmap);
+            return false;
+        }
+        level2_frame_copy(&barrel, loaded, 0, 0, 0);
+    }
+    bitmap_unload(&load_bitmap);
+    return true;
+}
+
+bool Level2::toilets_load()
+{
+    const bool loaded = level2_picture_load("level2//toilets.BMP");
+    for (int i = 0; i < TOILET_COUNT; i++) {
+        Sprite* toilet = &toilets[i];
+        if (!level2_sprite_create(toilet, 0, 0, 60, 71, 1)) {
+            bitmap_unload(&load_bitmap);
+            return false;
+        }
+        level2_frame_copy(toilet, loaded, 0, i, 0);
+        sprite_set_position(toilet, TOILET_X[i], TOILET_BASE[i] - toilet->height);
+    }
+    bitmap_unload(&load_bitmap);
+    return true;
+}
+
+bool Level2::messages_load()
+{
+    if (!level2_sprite_create(&messages, 0, 0, 638, 478, MESSAGE_COUNT)) return false;
+    for (int i = 0; i < MESSAGE_COUNT; i++) {
+        char file_name[32];
+        std::snprintf(file_name, sizeof file_name, "level2//message%d.bmp", i);
+        const bool loaded = level2_picture_load(file_name);
+        level2_frame_copy(&messages, loaded, i, 0, 0);
+        bitmap_unload(&load_bitmap);
+    }
+    return true;
+}
+
+bool Level2::load(KeyboardDevice* keyboard)
+{
+    exit_countdown = 75;
+    sound_fall = sound_load_wav("l2fall.wav", SOUND_BUFFER_FLAGS);
+    sound_water = sound_load_wav("level2\\water.wav", SOUND_BUFFER_FLAGS);
+    sound_moan = sound_load_wav("level2\\moan.wav", SOUND_BUFFER_FLAGS);
+    color_key = LEVEL2_COLOR_KEY;
+    room = 0;
+    keys.init(keyboard);
+    plumber.load(&level2_player.sprite.y, &level2_player.sprite.x);
+    room_pictures_load();
+    if (!wave_and_barrels_load()) return false;
+    flood_storey = 0;
+    storey = 3;
+    if (!toilets_load()) return false;
+    message_timer = 0;
+    drown_timer = 0;
+    level2_player.load(&wave);
+    if (!messages_load()) return false;
+    sprite_set_position(&messages, 0, 0);
+    message_timer = 250;
+    messages.frame = MESSAGE_WELCOME;
+    return true;
+}
+
+bool Level2::unload()
+{
+    return true;
+}
+
+void Level2::restart()
+{
+    exit_countdown = 75;
+    level2_player.sprite.x = 40.0f;
+    level2_player.sprite.y = 20.0f;
+    room = 0;
+    storey = 3;
+    plumber.place_for_room(0);
+    level2_player.health = 100;
+}
+
+void Level2::reset()
+{
+    restart();
+    flood_storey = 0;
+}
+
+void level2_load(KeyboardDevice* keyboard)
+{
+    level2_music = music_load_midi("l2bg.mid");
+    level2.load(keyboard);
+}
+
+namespace {
+
+void sprites_destroy(Sprite* sprites, int count)
+{
+    for (int i = 0; i < count; i++) sprite_destroy(&sprites[i]);
+}
+
+}  // namespace
+
+// Level2::unload holds on to everything; the pictures and sprites are let go here, at the
+// program's end, so that a run (or a test's game) ends holding nothing.
+void level2_unload()
+{
+    level2.unload();
+    for (int i = 0; i < LEVEL2_ROOMS; i++) {
+        image_destroy(&level2.scan_images[i]);
+        image_destroy(&level2.color_images[i]);
+    }
+    sprite_destroy(&level2.wave);
+    sprites_destroy(level2.barrels, BARREL_COUNT);
+    sprites_destroy(level2.toilets, TOILET_COUNT);
+    sprite_destroy(&level2.messages);
+    sprite_destroy(&level2_player.sprite);
+    sprites_destroy(level2_player.littles, LITTLE_COUNT);
+    sprite_destroy(&plumber.sprite);
+    sprites_destroy(plumber.littles, LITTLE_COUNT);
+}

@@ -1,0 +1,197 @@
+#include "level2_characters.h"
+
+#include <cmath>
+#include <string>
+
+#include "draw_kit.h"
+
+namespace {
+
+// The rider's colours, so the same person walks through the building.
+const Rgb SKIN = hex(0xF0BE96);
+const Rgb CAP = hex(0xE03C32);
+const Rgb HOODIE = hex(0x1EA096);
+const Rgb PANTS = hex(0x324682);
+const Rgb SHOE = hex(0xF4F4F0);
+const Rgb HAIR = hex(0x6E4628);
+constexpr double OL = 1.3;
+
+void walker_head(cairo_t* cr, double cx, bool from_back) {
+    circle_path(cr, cx, 10, 7);
+    fill_outlined(cr, from_back ? HAIR : SKIN, OL);
+    // Cap with its peak toward the way the player faces (the right when seen from the side).
+    cairo_move_to(cr, cx - 7.5, 8);
+    cairo_curve_to(cr, cx - 7, 0, cx + 7, 0, cx + 7.5, 8);
+    cairo_close_path(cr);
+    fill_outlined(cr, CAP, OL);
+    if (!from_back) {
+        cairo_rectangle(cr, cx + 2, 6.5, 7, 2.5);
+        fill_outlined(cr, darker(CAP, 0.2), 1);
+        circle_path(cr, cx + 3.5, 11, 1.1);
+        set_color(cr, OUTLINE);
+        cairo_fill(cr);
+    }
+}
+
+void standing(cairo_t* cr, int step) {
+    const double breathe = step % 2 ? 0.6 : 0;
+    limb(cr, 10, 38, 9.5, 50, 9.5, 60, 5, PANTS, OL);
+    limb(cr, 15, 38, 15.5, 50, 15.5, 60, 5, PANTS, OL);
+    for (double x : {9.5, 15.5}) {
+        rounded_rect(cr, x - 4, 58.5, 8, 4.5, 2);
+        fill_outlined(cr, SHOE, OL);
+    }
+    rounded_rect(cr, 6, 17 + breathe, 13, 23 - breathe, 4);
+    fill_outlined(cr, HOODIE, OL);
+    limb(cr, 6.5, 21, 4.5, 30, 5, 37, 3.6, HOODIE, OL);
+    limb(cr, 18.5, 21, 20.5, 30, 20, 37, 3.6, HOODIE, OL);
+    circle_path(cr, 5, 38, 2);
+    circle_path(cr, 20, 38, 2);
+    fill_outlined(cr, SKIN, 1);
+    circle_path(cr, 12.5, 10, 7);
+    fill_outlined(cr, SKIN, OL);
+    cairo_move_to(cr, 5, 8);
+    cairo_curve_to(cr, 5.5, 0, 19.5, 0, 20, 8);
+    cairo_close_path(cr);
+    fill_outlined(cr, CAP, OL);
+    for (double x : {10.0, 15.0}) {
+        circle_path(cr, x, 11, 1.1);
+        set_color(cr, OUTLINE);
+        cairo_fill(cr);
+    }
+}
+
+// Seen from behind on the rungs: one hand and the other foot up, in turn.
+void climbing(cairo_t* cr, int step) {
+    const double reach = std::sin(step * M_PI / 2) * 5;
+    limb(cr, 10, 38, 9, 48 - reach, 9.5, 58 - reach, 5, PANTS, OL);
+    limb(cr, 15, 38, 16, 48 + reach, 15.5, 58 + reach, 5, PANTS, OL);
+    rounded_rect(cr, 5.5, 58 - reach, 8, 4.5, 2);
+    fill_outlined(cr, SHOE, OL);
+    rounded_rect(cr, 11.5, 58 + reach, 8, 4.5, 2);
+    fill_outlined(cr, SHOE, OL);
+    rounded_rect(cr, 6, 17, 13, 23, 4);
+    fill_outlined(cr, HOODIE, OL);
+    limb(cr, 7, 21, 4, 16 + reach, 4.5, 9 + reach, 3.6, HOODIE, OL);
+    limb(cr, 18, 21, 21, 16 - reach, 20.5, 9 - reach, 3.6, HOODIE, OL);
+    circle_path(cr, 4.5, 8 + reach, 2);
+    circle_path(cr, 20.5, 8 - reach, 2);
+    fill_outlined(cr, SKIN, 1);
+    walker_head(cr, 12.5, true);
+}
+
+// Walking right; steps 0 and 2 are the two strides, 1 passes between them.
+void walking(cairo_t* cr, int step) {
+    const double stride = step == 0 ? 6 : step == 2 ? -6 : 0;
+    limb(cr, 12, 38, 12 - stride * 0.4, 50, 12 - stride, 60, 5, darker(PANTS, 0.2), OL);
+    limb(cr, 13, 38, 13 + stride * 0.6, 50, 13 + stride, 60, 5, PANTS, OL);
+    for (double x : {12 - stride, 13 + stride}) {
+        rounded_rect(cr, x - 3.5, 58.5, 9, 4.5, 2);
+        fill_outlined(cr, SHOE, OL);
+    }
+    rounded_rect(cr, 7, 17, 12, 23, 4);
+    fill_outlined(cr, HOODIE, OL);
+    limb(cr, 13, 21, 13 + stride * 0.7, 29, 13 + stride, 36, 3.6, darker(HOODIE, 0.15), OL);
+    circle_path(cr, 13 + stride, 37, 2);
+    fill_outlined(cr, SKIN, 1);
+    walker_head(cr, 12.5, false);
+}
+
+}  // namespace
+
+void draw_walker(cairo_t* cr, WalkerPose pose, int step) {
+    switch (pose) {
+    case WalkerPose::standing: standing(cr, step); break;
+    case WalkerPose::climbing: climbing(cr, step); break;
+    case WalkerPose::walking: walking(cr, step); break;
+    }
+}
+
+void draw_barrel(cairo_t* cr) {
+    const Rgb wood = hex(0xC8884A);
+    cairo_move_to(cr, 16, 8);
+    cairo_curve_to(cr, 6, 30, 6, 53, 16, 75);
+    cairo_line_to(cr, 67, 75);
+    cairo_curve_to(cr, 77, 53, 77, 30, 67, 8);
+    cairo_close_path(cr);
+    fill_gradient_outlined(cr, 8, wood, 75, darker(wood, 0.35), 2);
+    cairo_set_line_width(cr, 1.2);
+    set_color(cr, darker(wood, 0.45));
+    for (double x : {29.0, 41.5, 54.0}) {
+        cairo_move_to(cr, x, 9);
+        cairo_curve_to(cr, x + (x - 41.5) * 0.25, 40, x + (x - 41.5) * 0.25, 44, x, 74);
+    }
+    cairo_stroke(cr);
+    for (double y : {20.0, 62.0}) {
+        cairo_rectangle(cr, 10, y - 2.5, 63, 5);
+        fill_outlined(cr, hex(0x70747C), 1.2);
+    }
+    ellipse_path(cr, 41.5, 8, 25.5, 5);
+    fill_outlined(cr, lighter(wood, 0.25), 1.5);
+}
+
+void draw_water(cairo_t* cr) {
+    cairo_move_to(cr, 0, 200);
+    for (int x = 0; x <= 640; x += 4) cairo_line_to(cr, x, 12 + 6 * std::sin(x * 2 * M_PI / 80));
+    cairo_line_to(cr, 640, 200);
+    cairo_close_path(cr);
+    fill_gradient_outlined(cr, 6, hex(0x6EC0F0), 200, hex(0x2A5AA8), 2);
+    // Foam on the crests and a few ripples below.
+    for (int x = 20; x < 640; x += 80) {
+        ellipse_path(cr, x, 8, 10, 3);
+        fill_outlined(cr, hex(0xF0FAFF), 1);
+    }
+    Scatter scatter(27);
+    cairo_set_line_width(cr, 2);
+    set_color(cr, hex(0x9AD8F8));
+    for (int i = 0; i < 40; i++) {
+        const double x = scatter.next() * 620, y = 40 + scatter.next() * 150;
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 6, y - 3, x + 12, y - 3, x + 18, y);
+    }
+    cairo_stroke(cr);
+}
+
+void draw_spanner(cairo_t* cr) {
+    const Rgb steel = hex(0xA8B0BC);
+    rounded_rect(cr, 8, 6, 24, 5, 2.5);
+    fill_outlined(cr, steel, 1.2);
+    // Open jaw at the front, ring at the back.
+    cairo_move_to(cr, 30, 2);
+    cairo_line_to(cr, 38, 2);
+    cairo_line_to(cr, 35, 7);
+    cairo_line_to(cr, 38, 14);
+    cairo_line_to(cr, 30, 14);
+    cairo_close_path(cr);
+    fill_outlined(cr, steel, 1.2);
+    circle_path(cr, 7, 8.5, 5.5);
+    fill_outlined(cr, steel, 1.2);
+    circle_path(cr, 7, 8.5, 2.2);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void draw_toilet_roll(cairo_t* cr) {
+    rounded_rect(cr, 4, 2, 32, 13, 3);
+    fill_gradient_outlined(cr, 2, hex(0xFCFCF8), 15, hex(0xD8DCE0), 1.2);
+    ellipse_path(cr, 35, 8.5, 3.5, 6.5);
+    fill_outlined(cr, hex(0xE8ECEE), 1.2);
+    ellipse_path(cr, 35, 8.5, 1.5, 2.5);
+    fill_outlined(cr, hex(0xB08850), 0.8);
+    // A loose sheet trailing behind.
+    cairo_move_to(cr, 4, 9);
+    cairo_curve_to(cr, 1, 11, 2, 14, 0.5, 16);
+    cairo_set_line_width(cr, 2);
+    set_color(cr, hex(0xFCFCF8));
+    cairo_stroke(cr);
+}
+
+void draw_message_box(cairo_t* cr, const char* line1, const char* line2) {
+    const double w = std::fmax(text_width(cr, line1, 18), text_width(cr, line2, 18)) + 48;
+    const double h = line2[0] ? 74 : 50;
+    rounded_rect(cr, 319 - w / 2, 40, w, h, 14);
+    fill_outlined(cr, hex(0xFFF6DC), 3);
+    text(cr, 319, 72, line1, 18, hex(0x303040), true, Align::center);
+    if (line2[0]) text(cr, 319, 98, line2, 18, hex(0x303040), true, Align::center);
+}

@@ -1,0 +1,207 @@
+// The pictures the player sees of Level 2's rooms, painted from the same layouts as the scans:
+// wallpaper by storey, windows and pipes behind, then every solid piece and ladder in its place.
+#include <cairo.h>
+
+#include <cmath>
+
+#include "catalogue.h"
+#include "draw_kit.h"
+#include "rooms_level2.h"
+
+namespace {
+
+const Rgb WALLPAPER[3] = {hex(0xF0DDB4), hex(0xCDE3C4), hex(0xC8D4EC)};  // top, middle, bottom storey
+const Rgb PLANK = hex(0xB07842);
+const Rgb BRICK = hex(0xB4604A);
+const Rgb BEAM = hex(0x8C6A50);
+const Rgb CABINET = hex(0xE8E4DA);
+const Rgb WORKTOP = hex(0x5A8CB4);
+const Rgb CRATE = hex(0xD2A05A);
+const Rgb STEEL = hex(0x8C96A4);
+const Rgb MAT = hex(0xC8323C);
+const Rgb RAIL = hex(0xC0803C);
+const Rgb PIPE = hex(0x9AA6B0);
+
+void box_path(cairo_t* cr, const RoomBox& b, double inset = 0) {
+    cairo_rectangle(cr, b.x0 + inset, b.y0 + inset, b.x1 - b.x0 + 1 - 2 * inset, b.y1 - b.y0 + 1 - 2 * inset);
+}
+
+double width_of(const RoomBox& b) { return b.x1 - b.x0 + 1; }
+double height_of(const RoomBox& b) { return b.y1 - b.y0 + 1; }
+
+void wallpaper(cairo_t* cr, int room) {
+    const Rgb paper = WALLPAPER[room / 3];
+    set_color(cr, paper);
+    cairo_paint(cr);
+    for (double x = 8; x < 640; x += 40) {
+        cairo_rectangle(cr, x, 0, 16, 480);
+        set_color(cr, darker(paper, 0.05));
+        cairo_fill(cr);
+    }
+    // A dado rail and, below it, a darker panel.
+    cairo_rectangle(cr, 0, 330, 640, 134);
+    set_color(cr, darker(paper, 0.12));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 326, 640, 6);
+    set_color(cr, hex(0xA07850));
+    cairo_fill(cr);
+}
+
+void window(cairo_t* cr, double x, double y, int storey) {
+    rounded_rect(cr, x, y, 96, 120, 6);
+    fill_outlined(cr, hex(0xF8F4EC), 3);
+    cairo_rectangle(cr, x + 8, y + 8, 80, 104);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + 112);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.72, 0.95);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.78, 0.90, 0.98);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    // The view: roofs across the street, lower from higher storeys.
+    const double roofs = y + 112 - 22 * storey;
+    cairo_rectangle(cr, x + 8, roofs, 80, y + 112 - roofs);
+    set_color(cr, hex(0x9A7A8A));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 4);
+    set_color(cr, hex(0xF8F4EC));
+    cairo_move_to(cr, x + 48, y + 8);
+    cairo_line_to(cr, x + 48, y + 112);
+    cairo_move_to(cr, x + 8, y + 60);
+    cairo_line_to(cr, x + 88, y + 60);
+    cairo_stroke(cr);
+}
+
+// The building's plumbing along the top of every room, dripping here and there.
+void pipes(cairo_t* cr, int room) {
+    cairo_rectangle(cr, 0, 26, 640, 10);
+    fill_outlined(cr, PIPE, 1.5);
+    for (double x = 60 + 90 * (room % 3); x < 640; x += 210) {
+        cairo_rectangle(cr, x, 22, 14, 18);
+        fill_outlined(cr, darker(PIPE, 0.2), 1.5);
+        ellipse_path(cr, x + 7, 52 + 6 * ((room + int(x)) % 3), 3, 5);
+        fill_outlined(cr, hex(0x78B8F0), 1);
+    }
+}
+
+void planks(cairo_t* cr, const RoomBox& b, Rgb wood) {
+    box_path(cr, b);
+    fill_outlined(cr, wood, 2);
+    cairo_set_line_width(cr, 1);
+    set_color(cr, darker(wood, 0.3));
+    for (double x = b.x0 + 48 - std::fmod(b.x0, 48.0); x < b.x1; x += 48) {
+        cairo_move_to(cr, x + 0.5, b.y0 + 3);
+        cairo_line_to(cr, x + 0.5, b.y1);
+    }
+    cairo_stroke(cr);
+    cairo_rectangle(cr, b.x0 + 1, b.y0 + 1, width_of(b) - 2, 3);
+    set_color(cr, lighter(wood, 0.35));
+    cairo_fill(cr);
+}
+
+void bricks(cairo_t* cr, const RoomBox& b) {
+    box_path(cr, b);
+    fill_outlined(cr, BRICK, 2);
+    cairo_set_line_width(cr, 1);
+    set_color(cr, lighter(BRICK, 0.35));
+    for (int row = 0; b.y0 + row * 12 < b.y1; row++) {
+        const double y = b.y0 + row * 12 + 0.5;
+        cairo_move_to(cr, b.x0, y);
+        cairo_line_to(cr, b.x1, y);
+        for (double x = b.x0 + (row % 2) * 8; x < b.x1; x += 16) {
+            cairo_move_to(cr, x + 0.5, y);
+            cairo_line_to(cr, x + 0.5, y + 12);
+        }
+    }
+    cairo_stroke(cr);
+}
+
+void counter(cairo_t* cr, const RoomBox& b) {
+    box_path(cr, b);
+    fill_outlined(cr, CABINET, 2);
+    cairo_rectangle(cr, b.x0, b.y0, width_of(b), 10);
+    fill_outlined(cr, WORKTOP, 2);
+    for (double x = b.x0 + 6; x + 30 < b.x1; x += 44) {
+        rounded_rect(cr, x, b.y0 + 18, 36, height_of(b) - 30, 3);
+        fill_outlined(cr, darker(CABINET, 0.06), 1.5);
+        circle_path(cr, x + 30, b.y0 + 34, 2.5);
+        fill_outlined(cr, STEEL, 1);
+    }
+}
+
+void crate(cairo_t* cr, const RoomBox& b) {
+    box_path(cr, b, 1);
+    fill_outlined(cr, CRATE, 2.5);
+    cairo_set_line_width(cr, 5);
+    set_color(cr, darker(CRATE, 0.25));
+    cairo_move_to(cr, b.x0 + 5, b.y0 + 5);
+    cairo_line_to(cr, b.x1 - 5, b.y1 - 5);
+    cairo_move_to(cr, b.x1 - 5, b.y0 + 5);
+    cairo_line_to(cr, b.x0 + 5, b.y1 - 5);
+    cairo_stroke(cr);
+}
+
+void shelf(cairo_t* cr, const RoomBox& b) {
+    box_path(cr, b);
+    fill_outlined(cr, STEEL, 2);
+    cairo_set_line_width(cr, 1.5);
+    set_color(cr, darker(STEEL, 0.3));
+    for (double x = b.x0 + 6; x < b.x1; x += 10) {
+        cairo_move_to(cr, x, b.y0 + 4);
+        cairo_line_to(cr, x + 5, b.y1 - 3);
+    }
+    cairo_stroke(cr);
+}
+
+void ledge(cairo_t* cr, const RoomBox& b) {
+    planks(cr, b, lighter(PLANK, 0.1));
+    // Brackets under the shelf, drawn on the wall below it.
+    for (double x = b.x0 + 20; x < b.x1 - 10; x += 70) {
+        cairo_move_to(cr, x, b.y1);
+        cairo_line_to(cr, x + 14, b.y1);
+        cairo_line_to(cr, x, b.y1 + 16);
+        cairo_close_path(cr);
+        fill_outlined(cr, STEEL, 1.5);
+    }
+}
+
+void ladder(cairo_t* cr, const RoomBox& b) {
+    for (int x : {b.x0, b.x1 - 4}) {
+        cairo_rectangle(cr, x, b.y0, 5, height_of(b));
+        fill_outlined(cr, RAIL, 1.2);
+    }
+    for (int y = b.y1 - 6; y > b.y0; y -= 12) {
+        cairo_rectangle(cr, b.x0 + 5, y, width_of(b) - 10, 4);
+        fill_outlined(cr, lighter(RAIL, 0.2), 1);
+    }
+}
+
+void part(cairo_t* cr, const RoomSolid& s) {
+    switch (s.part) {
+    case RoomPart::wall: bricks(cr, s.box); break;
+    case RoomPart::floor: planks(cr, s.box, PLANK); break;
+    case RoomPart::ceiling: planks(cr, s.box, BEAM); break;
+    case RoomPart::ledge: ledge(cr, s.box); break;
+    case RoomPart::counter: counter(cr, s.box); break;
+    case RoomPart::crate: crate(cr, s.box); break;
+    case RoomPart::shelf: shelf(cr, s.box); break;
+    case RoomPart::doormat:
+        box_path(cr, s.box);
+        fill_outlined(cr, MAT, 1.5);
+        break;
+    }
+}
+
+}  // namespace
+
+Picture level2_color_picture(int room) {
+    const RoomLayout layout = level2_room_layout(room);
+    return screen_picture([&](cairo_t* cr) {
+        wallpaper(cr, room);
+        const int storey = 3 - room / 3;
+        window(cr, 150 + 40 * (room % 3), 150, storey);
+        window(cr, 330 + 30 * (room % 2), 150, storey);
+        pipes(cr, room);
+        for (const RoomBox& b : layout.ladders) ladder(cr, b);
+        for (const RoomSolid& s : layout.solids) part(cr, s);
+    });
+}
