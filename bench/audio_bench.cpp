@@ -2,11 +2,11 @@
 // sound_play to the first samples in the output on the real clock.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "audio/music.h"
 #include "audio/sound.h"

@@ -18,8 +18,7 @@ struct ScreenImage {
     ScreenImage() {
         image_create(&image, 0, 0, WIDTH, HEIGHT, 16);
         uint16_t* pixels = reinterpret_cast<uint16_t*>(image.buffer);
-        for (int i = 0; i < WIDTH * HEIGHT; ++i)
-            pixels[i] = (i / 7) % 3 == 0 ? 0 : uint16_t(0x1000 + i % 4096);
+        for (int i = 0; i < WIDTH * HEIGHT; ++i) pixels[i] = (i / 7) % 3 == 0 ? 0 : uint16_t(0x1000 + i % 4096);
         image.attributes |= IMAGE_LOADED;
     }
     ~ScreenImage() { image_destroy(&image); }

@@ -23,8 +23,7 @@ constexpr float MID_STREET = 3000;
 
 // The real game, loaded from the generated assets with a fixed seed, in Level 1 mid-street.
 struct Level1Game {
-    Level1Game()
-    {
+    Level1Game() {
         if (chdir(BRINDLEWAY_ASSET_DIR) != 0) throw std::runtime_error("no asset folder");
         platform::Options options;
         options.headless = true;
@@ -42,16 +41,14 @@ struct Level1Game {
         // The cars enter and the street tiles leapfrog into view.
         for (int frame = 0; frame < 10; frame++) level1_frame();
     }
-    ~Level1Game()
-    {
+    ~Level1Game() {
         game_shutdown();
         platform::backend_close();
     }
 };
 
 // Pixels of the screen a draw of the sprite at the given size covers.
-long visible_pixels(const Sprite& sprite, int width, int height)
-{
+long visible_pixels(const Sprite& sprite, int width, int height) {
     const int left = std::max(0, static_cast<int>(sprite.x));
     const int right = std::min(640, static_cast<int>(sprite.x + static_cast<double>(width)));
     const int top = std::max(0, static_cast<int>(sprite.y));
@@ -59,14 +56,10 @@ long visible_pixels(const Sprite& sprite, int width, int height)
     return right > left && bottom > top ? static_cast<long>(right - left) * (bottom - top) : 0;
 }
 
-long visible_pixels(const Sprite& sprite)
-{
-    return visible_pixels(sprite, sprite.width, sprite.height);
-}
+long visible_pixels(const Sprite& sprite) { return visible_pixels(sprite, sprite.width, sprite.height); }
 
 // What the frame draws: tiles, lawns and buildings, manholes, cars, rider, hydrants, wheelchair.
-long frame_pixels()
-{
+long frame_pixels() {
     long total = 0;
     for (const Sprite& tile : street_tiles) total += visible_pixels(tile);
     for (int i = 0; i < HOUSE_COUNT; i++) {
@@ -83,8 +76,7 @@ long frame_pixels()
     return total;
 }
 
-void BM_Level1Frame(benchmark::State& state)
-{
+void BM_Level1Frame(benchmark::State& state) {
     Level1Game game;
     const long pixels = frame_pixels();
     for (auto _ : state) {
@@ -97,8 +89,7 @@ void BM_Level1Frame(benchmark::State& state)
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
 
-void BM_Level1FramePixelCopy(benchmark::State& state)
-{
+void BM_Level1FramePixelCopy(benchmark::State& state) {
     long pixels;
     {
         Level1Game game;

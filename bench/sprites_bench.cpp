@@ -34,7 +34,8 @@ struct Street {
             add(lawns[i], 94, 46, 246 * i + 225 - SCROLL, 276, 10, 213, 60);
         }
         add(lawns[40], 94, 46, 25 - SCROLL, 276, 10, 213, 60);
-        for (int k = 0; k < 16; ++k) add(manholes[k], 42, 13, 750 * (k + 1) + (k * 13) % 40 - SCROLL, k % 3 ? 328 : 455, 20);
+        for (int k = 0; k < 16; ++k)
+            add(manholes[k], 42, 13, 750 * (k + 1) + (k * 13) % 40 - SCROLL, k % 3 ? 328 : 455, 20);
         for (int k = 0; k < 15; ++k) add(hydrants[k], 34, 47, 1250 + 750 * k - SCROLL, k % 2 ? 298 : 430, 40);
         add(cars[0], 90, 64, 380, 330, 35);
         add(cars[1], 90, 64, 120, 420, 35);

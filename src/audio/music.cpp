@@ -66,8 +66,8 @@ int music_stop(int id) {
 int music_status(int id) {
     MusicSlot* slot = loaded_slot(id);
     if (!slot) return 0;
-    slot->state = platform::music_track_playing(music_performance, slot->segment) ? MUSIC_SLOT_PLAYING
-                                                                                   : MUSIC_SLOT_STOPPED;
+    slot->state =
+        platform::music_track_playing(music_performance, slot->segment) ? MUSIC_SLOT_PLAYING : MUSIC_SLOT_STOPPED;
     return slot->state;
 }
 

@@ -17,8 +17,8 @@ int sound_first_init = 1;
 namespace {
 
 constexpr uint32_t fourcc(const char (&code)[5]) {
-    return static_cast<uint32_t>(code[0]) | static_cast<uint32_t>(code[1]) << 8 |
-           static_cast<uint32_t>(code[2]) << 16 | static_cast<uint32_t>(code[3]) << 24;
+    return static_cast<uint32_t>(code[0]) | static_cast<uint32_t>(code[1]) << 8 | static_cast<uint32_t>(code[2]) << 16 |
+           static_cast<uint32_t>(code[3]) << 24;
 }
 
 constexpr int WAVE_FORMAT_PCM = 1;
@@ -115,9 +115,7 @@ bool read_wave(std::FILE* file, WaveData* wave) {
     return wave->bytes && reader.read(data.data, wave->bytes.get(), data.size);
 }
 
-SoundSlot* slot_of(int id) {
-    return id >= 0 && id < SOUND_SLOTS ? &sound_table[id] : nullptr;
-}
+SoundSlot* slot_of(int id) { return id >= 0 && id < SOUND_SLOTS ? &sound_table[id] : nullptr; }
 
 // The buffer of a slot that holds one, else null.
 platform::SoundBuffer* buffer_of(int id) {

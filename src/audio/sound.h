@@ -5,7 +5,7 @@
 namespace platform {
 struct SoundBuffer;
 struct SoundOutput;
-}
+}  // namespace platform
 
 enum SoundSlotState : int32_t { SOUND_SLOT_FREE = 0, SOUND_SLOT_LOADED = 1 };
 

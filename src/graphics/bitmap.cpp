@@ -19,9 +19,7 @@ constexpr uint8_t PC_NOCOLLAPSE = 4;
 // Far beyond any picture of the game; keeps every size sum below in range.
 constexpr int32_t MAX_DIMENSION = 16384;
 
-uint16_t read_u16(const uint8_t* p) {
-    return uint16_t(p[0] | p[1] << 8);
-}
+uint16_t read_u16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 uint32_t read_u32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -55,8 +53,7 @@ int color_table_entries(const BitmapInfoHeader& info) {
 // with an image size that holds every padded row and a file that holds the whole pixel array.
 bool is_readable(const BitmapInfoHeader& info, long file_bytes_left) {
     if (info.compression != UNCOMPRESSED) return false;
-    if (info.width <= 0 || info.height <= 0 || info.width > MAX_DIMENSION || info.height > MAX_DIMENSION)
-        return false;
+    if (info.width <= 0 || info.height <= 0 || info.width > MAX_DIMENSION || info.height > MAX_DIMENSION) return false;
     int64_t stored_row = (int64_t(info.width) * (info.bit_count / 8) + 3) / 4 * 4;
     if (info.image_size < stored_row * info.height) return false;
     int64_t table = info.bit_count == 8 ? int64_t(color_table_entries(info)) * 4 : 0;
@@ -162,8 +159,7 @@ int bitmap_flip_vertical(uint8_t* memory, int bytes_per_row, int rows) {
     uint8_t* copy = static_cast<uint8_t*>(std::malloc(row_bytes * rows));
     if (!copy) return 0;
     std::memcpy(copy, memory, row_bytes * rows);
-    for (int i = 0; i < rows; ++i)
-        std::memcpy(memory + (rows - 1 - i) * row_bytes, copy + i * row_bytes, row_bytes);
+    for (int i = 0; i < rows; ++i) std::memcpy(memory + (rows - 1 - i) * row_bytes, copy + i * row_bytes, row_bytes);
     std::free(copy);
     return 1;
 }
@@ -188,8 +184,7 @@ int palette_save_file(const char* file_name, const PaletteEntry* palette) {
     std::FILE* file = platform::open_file(file_name, "w");
     if (!file) return 0;
     for (int i = 0; i < 256; ++i)
-        std::fprintf(file, "\n%d %d %d %d", palette[i].red, palette[i].green, palette[i].blue,
-                     palette[i].flags);
+        std::fprintf(file, "\n%d %d %d %d", palette[i].red, palette[i].green, palette[i].blue, palette[i].flags);
     std::fclose(file);
     return 1;
 }

@@ -32,8 +32,7 @@ void time_stamp(char (&stamp)[40]) {
     localtime_r(&seconds, &local);
     char text[26];
     time_text(local, text);
-    std::snprintf(stamp, sizeof stamp, "%.19s.%hu, %s", text, static_cast<unsigned short>(milliseconds),
-                  text + 20);
+    std::snprintf(stamp, sizeof stamp, "%.19s.%hu, %s", text, static_cast<unsigned short>(milliseconds), text + 20);
 }
 
 }  // namespace

@@ -30,8 +30,7 @@ int load_area(Image* image, const BitmapFile* bitmap, int c, int r, int mode, in
     const int64_t first_row = std::max<int64_t>(0, -y);
     const int64_t last_row = std::min<int64_t>(image->height, bitmap_height - y);
     for (int64_t row = first_row; row < last_row && first_column < last_column; ++row) {
-        const uint8_t* from =
-            bitmap->buffer + ((y + row) * bitmap_width + x + first_column) * bytes_per_pixel;
+        const uint8_t* from = bitmap->buffer + ((y + row) * bitmap_width + x + first_column) * bytes_per_pixel;
         uint8_t* to = image->buffer + (row * image->width + first_column) * bytes_per_pixel;
         std::memcpy(to, from, (last_column - first_column) * bytes_per_pixel);
     }
@@ -106,12 +105,10 @@ int image_draw8(const Image* image, uint8_t* destination, int pitch, int transpa
 }
 
 // The rectangle is cut to both Images, so it never reaches outside either buffer.
-int image_copy_rect(Image* destination, int dx, int dy, const Image* source, int sx, int sy, int width,
-                    int height) {
+int image_copy_rect(Image* destination, int dx, int dy, const Image* source, int sx, int sy, int width, int height) {
     if (!destination || !source) return 0;
     const int b = source->bpp / 8;
-    if (b <= 0 || destination->bpp != source->bpp || !has_pixels(source, b) || !has_pixels(destination, b))
-        return 0;
+    if (b <= 0 || destination->bpp != source->bpp || !has_pixels(source, b) || !has_pixels(destination, b)) return 0;
     const int64_t left = std::max<int64_t>({0, -int64_t(sx), -int64_t(dx)});
     const int64_t top = std::max<int64_t>({0, -int64_t(sy), -int64_t(dy)});
     const int64_t right =

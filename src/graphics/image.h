@@ -21,6 +21,5 @@ int image_load(Image* image, const BitmapFile* bitmap, int cx, int cy, int mode)
 int image_draw(const Image* image, uint8_t* destination, int pitch, int transparent);
 int image_load8(Image* image, const BitmapFile* bitmap, int cx, int cy, int mode);
 int image_draw8(const Image* image, uint8_t* destination, int pitch, int transparent);
-int image_copy_rect(Image* destination, int dx, int dy, const Image* source, int sx, int sy, int width,
-                    int height);
+int image_copy_rect(Image* destination, int dx, int dy, const Image* source, int sx, int sy, int width, int height);
 int image_scroll(Image* image, int amount, int flag);

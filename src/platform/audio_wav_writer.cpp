@@ -23,7 +23,7 @@ void write_header(WavWriter* writer) {
     const uint32_t rate = static_cast<uint32_t>(writer->rate), channels = static_cast<uint32_t>(writer->channels);
     // A file past 4 GB keeps the largest size the fields can hold.
     uint32_t data = writer->data_bytes > 0xFFFFFFFFull - kHeaderBytes ? 0xFFFFFFFFu - kHeaderBytes
-                                                                       : static_cast<uint32_t>(writer->data_bytes);
+                                                                      : static_cast<uint32_t>(writer->data_bytes);
     uint8_t header[kHeaderBytes] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     put32(header + 4, data + kHeaderBytes - 8);
     put32(header + 16, 16);
@@ -54,8 +54,8 @@ bool wav_writer_open(WavWriter* writer, const char* path, int rate, int channels
 
 void wav_writer_append(WavWriter* writer, const int16_t* samples, int sample_count) {
     if (!writer->file) return;
-    writer->data_bytes += std::fwrite(samples, sizeof(int16_t), static_cast<size_t>(sample_count), writer->file) *
-                          sizeof(int16_t);
+    writer->data_bytes +=
+        std::fwrite(samples, sizeof(int16_t), static_cast<size_t>(sample_count), writer->file) * sizeof(int16_t);
 }
 
 void wav_writer_close(WavWriter* writer) {

@@ -9,16 +9,16 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     int scale = 2;
-    bool realtime = false;          // headless only: wait on the real clock
-    int frames = -1;                // headless: turns to run, then quit; -1 runs until the game quits
-    std::string input_script;       // headless: the scripted keys and clicks
-    std::string capture_dir;        // headless: PNG captures go here
-    std::vector<int> capture_at;    // frames to capture
-    int capture_every = 0;          // or every K-th frame
-    std::string trace_file;         // one JSON line per frame
-    std::string audio_out;          // the mix, written as a WAV file
-    std::string soundfont;          // overrides the found General MIDI SoundFont
-    int pixel_format = 16;          // 15 asks for the 5:5:5 layout
+    bool realtime = false;        // headless only: wait on the real clock
+    int frames = -1;              // headless: turns to run, then quit; -1 runs until the game quits
+    std::string input_script;     // headless: the scripted keys and clicks
+    std::string capture_dir;      // headless: PNG captures go here
+    std::vector<int> capture_at;  // frames to capture
+    int capture_every = 0;        // or every K-th frame
+    std::string trace_file;       // one JSON line per frame
+    std::string audio_out;        // the mix, written as a WAV file
+    std::string soundfont;        // overrides the found General MIDI SoundFont
+    int pixel_format = 16;        // 15 asks for the 5:5:5 layout
 };
 
 // Starts the chosen backend. False with a one-line reason when it cannot run.

@@ -9,9 +9,9 @@ namespace platform {
 struct ScriptEvent {
     enum Kind { KEY_DOWN, KEY_UP, CLICK } kind;
     int frame;
-    uint8_t scan_code;      // keys
-    uint32_t virtual_key;   // keys: 0 when the key posts no message
-    int x, y;               // clicks
+    uint8_t scan_code;     // keys
+    uint32_t virtual_key;  // keys: 0 when the key posts no message
+    int x, y;              // clicks
 };
 
 // Parses "FRAME down|up KEY" and "FRAME click X Y" lines, '#' comments. False with a reason naming the line.
@@ -23,7 +23,7 @@ bool key_by_name(const std::string& name, uint8_t* scan_code, uint32_t* virtual_
 void apply_script_event(const ScriptEvent& event);
 
 // Writes 16-bit pixels (display format) as an RGB PNG. False with a reason.
-bool write_png(const std::string& path, const uint16_t* pixels, int width, int height, int pitch,
-               int pixel_format, std::string* error);
+bool write_png(const std::string& path, const uint16_t* pixels, int width, int height, int pitch, int pixel_format,
+               std::string* error);
 
 }  // namespace platform

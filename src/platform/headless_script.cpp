@@ -94,9 +94,7 @@ void apply_script_event(const ScriptEvent& event) {
             if (down && event.virtual_key) post_message(MSG_KEY_DOWN, event.virtual_key, 0);
             break;
         }
-        case ScriptEvent::CLICK:
-            post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(event.x, event.y));
-            break;
+        case ScriptEvent::CLICK: post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(event.x, event.y)); break;
     }
 }
 

@@ -132,8 +132,8 @@ bool choose_soundfont(std::string* path, std::string* origin) {
         return false;
     }
     if (file_exists(*path)) return true;
-    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) does not exist, music is silent: %s\n",
-                 path->c_str(), origin->c_str(), kPackageHint);
+    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) does not exist, music is silent: %s\n", path->c_str(),
+                 origin->c_str(), kPackageHint);
     return false;
 }
 
@@ -164,7 +164,7 @@ MusicSynth* music_synth_open(SoundOutput* output) {
     fluid_settings_setint(music->settings, "player.reset-synth", 0);
     fluid_settings_setnum(music->settings, "synth.gain", kSynthGain);
     music->synth = new_fluid_synth(music->settings);
-    const char* problem = !fluid_is_soundfont(path.c_str()) ? "is not a SoundFont"
+    const char* problem = !fluid_is_soundfont(path.c_str())                              ? "is not a SoundFont"
                           : !music->synth || !load_soundfont_quietly(music->synth, path) ? "does not load"
                                                                                          : nullptr;
     if (problem) {
@@ -202,9 +202,10 @@ MusicTrack* music_track_load(MusicSynth* music, const char* game_name) {
 
 void music_track_release(MusicSynth* music, MusicTrack* track) {
     if (!track) return;
-    if (music) locked(music, [&] {
-        if (music->playing == track) music->playing = nullptr;  // its player keeps its own copy
-    });
+    if (music)
+        locked(music, [&] {
+            if (music->playing == track) music->playing = nullptr;  // its player keeps its own copy
+        });
     delete track;
 }
 

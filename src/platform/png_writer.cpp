@@ -7,8 +7,8 @@
 
 namespace platform {
 
-bool write_png(const std::string& path, const uint16_t* pixels, int width, int height, int pitch,
-               int pixel_format, std::string* error) {
+bool write_png(const std::string& path, const uint16_t* pixels, int width, int height, int pitch, int pixel_format,
+               std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         *error = "cannot write " + path;

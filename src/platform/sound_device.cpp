@@ -21,9 +21,7 @@ MixObserver mix_observer = nullptr;
 void* mix_observer_context = nullptr;
 SoundOutput* open_output = nullptr;
 
-uint64_t step_for(int frequency) {
-    return (static_cast<uint64_t>(frequency) << 32) / kOutputRate;
-}
+uint64_t step_for(int frequency) { return (static_cast<uint64_t>(frequency) << 32) / kOutputRate; }
 
 // Hundredths of a decibel to a gain; the bottom of the range is silence.
 float gain_for(int hundredths_db) {
@@ -37,9 +35,7 @@ void update_targets(SoundBuffer* buffer) {
     buffer->target_right = volume * gain_for(buffer->pan < 0 ? buffer->pan : 0);
 }
 
-float ramp(float gain, float target) {
-    return gain + std::clamp(target - gain, -kRampStep, kRampStep);
-}
+float ramp(float gain, float target) { return gain + std::clamp(target - gain, -kRampStep, kRampStep); }
 
 // The sample under the cursor, linearly interpolated towards the next one; past the end of a
 // sound played once it leans towards silence.

@@ -19,9 +19,9 @@ constexpr int kDefaultBufferFrequency = 22050;
 // The largest frames block mixed in one go; also the SDL device's buffer length.
 constexpr int kMixBlockFrames = 512;
 
-constexpr int kVolumeSilent = -10000;     // hundredths of a decibel
+constexpr int kVolumeSilent = -10000;  // hundredths of a decibel
 constexpr int kVolumeFull = 0;
-constexpr int kPanLeft = -10000;          // right channel attenuated by 100 dB
+constexpr int kPanLeft = -10000;  // right channel attenuated by 100 dB
 constexpr int kPanRight = 10000;
 constexpr int kFrequencyMin = 100;
 constexpr int kFrequencyMax = 100000;

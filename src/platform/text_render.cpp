@@ -21,7 +21,7 @@ const char* const FONT_PATHS[] = {
 };
 
 struct Glyph {
-    int left, top;       // offset of the bitmap from the pen position on the baseline
+    int left, top;  // offset of the bitmap from the pen position on the baseline
     int width, rows;
     int advance;
     std::vector<uint8_t> coverage;  // width * rows, 1 where the glyph is set

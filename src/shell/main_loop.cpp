@@ -1,8 +1,8 @@
 #include "shell/main_loop.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 #include "audio/music.h"
 #include "audio/sound.h"

@@ -42,8 +42,7 @@ int copy_frame(Surface surface, const uint8_t* from, int bitmap_stride, int row_
     if (!to) return 0;
     const int stride = surface_stride(pitch);
     for (int row = 0; row < height; ++row)
-        std::memcpy(to + static_cast<size_t>(row) * stride, from + static_cast<size_t>(row) * bitmap_stride,
-                    row_bytes);
+        std::memcpy(to + static_cast<size_t>(row) * stride, from + static_cast<size_t>(row) * bitmap_stride, row_bytes);
     surface_unlock(surface);
     return 1;
 }

@@ -48,10 +48,10 @@ TEST(Manifest, ListsEveryFileOfEveryGroupOnce) {
     using G = AssetGroup;
     using K = AssetKind;
     const std::map<std::pair<G, K>, int> expected = {
-        {{G::shell, K::picture}, 10}, {{G::shell, K::music}, 2},
-        {{G::level1, K::picture}, 17}, {{G::level1, K::sound}, 8}, {{G::level1, K::music}, 1},
-        {{G::level2, K::picture}, 34}, {{G::level2, K::sound}, 3}, {{G::level2, K::music}, 1},
-        {{G::level3, K::picture}, 44}, {{G::level3, K::sound}, 2}, {{G::level3, K::music}, 1},
+        {{G::shell, K::picture}, 10}, {{G::shell, K::music}, 2},  {{G::level1, K::picture}, 17},
+        {{G::level1, K::sound}, 8},   {{G::level1, K::music}, 1}, {{G::level2, K::picture}, 34},
+        {{G::level2, K::sound}, 3},   {{G::level2, K::music}, 1}, {{G::level3, K::picture}, 44},
+        {{G::level3, K::sound}, 2},   {{G::level3, K::music}, 1},
     };
     EXPECT_EQ(counts, expected);
 }
@@ -62,14 +62,10 @@ TEST(Manifest, SheetsHaveBorderedCellsOfTheSpriteSize) {
         int width, height, last_cell_x, last_cell_y;
     };
     const Case cases[] = {
-        {"lev1_houses.bmp", 1156, 138, 991, 1},
-        {"lev1_kivo.bmp", 176, 277, 141, 208},
-        {"lev1_car3.bmp", 183, 131, 92, 66},
-        {"lev1_kivo_die.bmp", 106, 139, 1, 70},
-        {"level2//message4.bmp", 640, 480, 1, 1},
-        {"level2//plumber.BMP", 297, 149, 223, 75},
-        {"lev1_backgroundtile.bmp", 640, 480, 0, 0},
-        {"l3maskroom10.bmp", 640, 480, 0, 0},
+        {"lev1_houses.bmp", 1156, 138, 991, 1},      {"lev1_kivo.bmp", 176, 277, 141, 208},
+        {"lev1_car3.bmp", 183, 131, 92, 66},         {"lev1_kivo_die.bmp", 106, 139, 1, 70},
+        {"level2//message4.bmp", 640, 480, 1, 1},    {"level2//plumber.BMP", 297, 149, 223, 75},
+        {"lev1_backgroundtile.bmp", 640, 480, 0, 0}, {"l3maskroom10.bmp", 640, 480, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,11 +47,15 @@ TEST(PagesShown, EachShellPageIsItsPictureOnScreen) {
         {"intro2.bmp", [](HeadlessGame& g) { g.tap("RETURN"); }},
         {"intro3.bmp", [](HeadlessGame& g) { g.tap("RETURN"); }},
         {"help1.bmp", [](HeadlessGame& g) { g.tap("RETURN"); }},
-        {"help2.bmp", [](HeadlessGame& g) {
-             g.press("CONTROL"), g.turn(), g.tap("2"), g.turn(), g.release("CONTROL"), g.tap("ESCAPE"), g.turn(), g.tap("H");
+        {"help2.bmp",
+         [](HeadlessGame& g) {
+             g.press("CONTROL"), g.turn(), g.tap("2"), g.turn(), g.release("CONTROL"), g.tap("ESCAPE"), g.turn(),
+                 g.tap("H");
          }},
-        {"help3.bmp", [](HeadlessGame& g) {
-             g.press("CONTROL"), g.turn(), g.tap("3"), g.turn(), g.release("CONTROL"), g.tap("ESCAPE"), g.turn(), g.tap("S");
+        {"help3.bmp",
+         [](HeadlessGame& g) {
+             g.press("CONTROL"), g.turn(), g.tap("3"), g.turn(), g.release("CONTROL"), g.tap("ESCAPE"), g.turn(),
+                 g.tap("S");
          }},
         {"win.bmp", [](HeadlessGame&) { game_state = STATE_WIN, state_started = 1, overlay_screen = OVERLAY_NONE; }},
     };

@@ -144,8 +144,8 @@ TEST_F(PictureTest, WheelsAndFeetReachTheGroundWhereTheGameTestsContact) {
         int lowest_at_least;
     };
     const Case cases[] = {
-        {"lev1_car0.bmp", 61}, {"lev1_car1.bmp", 61}, {"lev1_car2.bmp", 61}, {"lev1_car3.bmp", 61},
-        {"lev1_car4.bmp", 61}, {"lev1_kivo.bmp", 60}, {"lev1_wheelchair.bmp", 69}, {"lev1_hydrant.bmp", 44},
+        {"lev1_car0.bmp", 61},        {"lev1_car1.bmp", 61},    {"lev1_car2.bmp", 61},       {"lev1_car3.bmp", 61},
+        {"lev1_car4.bmp", 61},        {"lev1_kivo.bmp", 60},    {"lev1_wheelchair.bmp", 69}, {"lev1_hydrant.bmp", 44},
         {"lev1_restaurant.bmp", 133}, {"lev1_houses.bmp", 133}, {"lev1_apartment.bmp", 133},
     };
     for (const Case& c : cases) {

@@ -40,12 +40,12 @@ protected:
         int hum = sound_load_wav(dir.write("hum.wav", pcm_wave(square_samples(4410, 90))).c_str(), SOUND_BUFFER_FLAGS);
         int track = music_load_midi(dir.write("tune.mid", midi_file(6, 100)).c_str());
         platform::advance_virtual_clock(200);
-        sound_play(beep, 0);                   // 200..300 ms
+        sound_play(beep, 0);  // 200..300 ms
         platform::advance_virtual_clock(400);
         sound_set_pan(hum, -3000);
         sound_set_frequency(hum, 30000);
-        sound_play(hum, SOUND_PLAY_LOOPING);   // 600..1000 ms
-        music_play(track);                     // 600..1200 ms
+        sound_play(hum, SOUND_PLAY_LOOPING);  // 600..1000 ms
+        music_play(track);                    // 600..1200 ms
         platform::advance_virtual_clock(400);
         sound_stop(hum);
         platform::advance_virtual_clock(1000);

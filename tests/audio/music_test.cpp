@@ -19,8 +19,8 @@ protected:
         sound_first_init = 1;
         ASSERT_EQ(sound_init(), 1);
         ASSERT_EQ(music_init(), 1) << "needs a General MIDI SoundFont (timgm6mb-soundfont)";
-        short_track = dir.write("short.mid", midi_file(4, 125));   // 500 ms
-        long_track = dir.write("long.mid", midi_file(40, 250));    // 10 s
+        short_track = dir.write("short.mid", midi_file(4, 125));  // 500 ms
+        long_track = dir.write("long.mid", midi_file(40, 250));   // 10 s
     }
     void TearDown() override {
         music_delete_all();
@@ -190,8 +190,7 @@ TEST_F(MusicWithoutSoundFontTest, SaysSoOnceAndEveryCallFails) {
     const std::pair<std::string, const char*> cases[] = {
         {dir.path("nowhere.sf2"), "does not exist"},
         {dir.write("text.sf2", "RIFF, but only in words"), "is not a SoundFont"},
-        {dir.write("broken.sf2", std::string("RIFF\x1c\0\0\0sfbkLIST\x10\0\0\0INFOjunkjunkjunk", 36)),
-         "does not load"},
+        {dir.write("broken.sf2", std::string("RIFF\x1c\0\0\0sfbkLIST\x10\0\0\0INFOjunkjunkjunk", 36)), "does not load"},
     };
     std::string track = dir.write("a.mid", midi_file(2, 100));
     for (const auto& [soundfont, problem] : cases) {

@@ -86,8 +86,8 @@ TEST_F(SoundTest, VolumeMapsZeroToHundredOntoMinus3000To0AndRefusesAbove100) {
         int result;
     };
     // (volume - 100) x 30 must lie in -10000..0.
-    for (Case c : {Case{100, 1}, Case{0, 1}, Case{-233, 1}, Case{-234, 0}, Case{101, 0}, Case{150, 0},
-                   Case{INT_MAX, 0}, Case{INT_MIN, 0}}) {
+    for (Case c : {Case{100, 1}, Case{0, 1}, Case{-233, 1}, Case{-234, 0}, Case{101, 0}, Case{150, 0}, Case{INT_MAX, 0},
+                   Case{INT_MIN, 0}}) {
         SCOPED_TRACE(c.volume);
         EXPECT_EQ(sound_set_volume(id, c.volume), c.result);
     }
@@ -138,7 +138,7 @@ TEST_F(SoundTest, PanMovesTheSoundBetweenChannels) {
     int id = load(pcm_wave(square_samples(4410)));
     struct Case {
         int pan;
-        double left;   // expected amplitude relative to the centre
+        double left;  // expected amplitude relative to the centre
         double right;
     };
     MixCapture capture;

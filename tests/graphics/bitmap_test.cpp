@@ -13,8 +13,8 @@
 namespace {
 
 size_t open_descriptors() {
-    return size_t(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                std::filesystem::directory_iterator()));
+    return size_t(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
 std::vector<uint16_t> pixels16(const BitmapFile& bitmap) {
@@ -36,9 +36,7 @@ BmpFixture picture(int width, int height, uint16_t bit_count, const std::vector<
     return bmp;
 }
 
-BmpFixture two_by_two() {
-    return picture(2, 2, 24, {{255, 0, 0, 255, 255, 255}, {0, 0, 255, 0, 255, 0}});
-}
+BmpFixture two_by_two() { return picture(2, 2, 24, {{255, 0, 0, 255, 255, 255}, {0, 0, 255, 0, 255, 0}}); }
 
 class BitmapTest : public ::testing::Test {
 protected:
@@ -47,9 +45,7 @@ protected:
         bitmap_unload(&bitmap);
         pixel_format = saved_pixel_format;
     }
-    std::string write(const std::string& name, const BmpFixture& bmp) {
-        return write_bmp(fixture_dir() / name, bmp);
-    }
+    std::string write(const std::string& name, const BmpFixture& bmp) { return write_bmp(fixture_dir() / name, bmp); }
     BitmapFile bitmap{};
     int saved_pixel_format = 16;
 };
@@ -114,8 +110,7 @@ TEST_F(BitmapTest, EightBitFileGivesPaletteEntriesAndIndexes) {
     EXPECT_EQ(bitmap.palette[200].red, 200);
     EXPECT_EQ(bitmap.palette[200].flags, 4);
     EXPECT_EQ(bitmap.info_header.bit_count, 8);
-    EXPECT_EQ(std::vector<uint8_t>(bitmap.buffer, bitmap.buffer + 6),
-              (std::vector<uint8_t>{1, 2, 3, 7, 8, 9}));
+    EXPECT_EQ(std::vector<uint8_t>(bitmap.buffer, bitmap.buffer + 6), (std::vector<uint8_t>{1, 2, 3, 7, 8, 9}));
 }
 
 // A file whose "colours used" names a short table keeps its pixels right after that table;
@@ -257,8 +252,7 @@ protected:
 
 TEST_F(PaletteFileTest, SaveThenLoadGivesTheSameEntries) {
     PaletteEntry saved[256], loaded[256] = {};
-    for (int i = 0; i < 256; ++i)
-        saved[i] = PaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), uint8_t(i % 5)};
+    for (int i = 0; i < 256; ++i) saved[i] = PaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), uint8_t(i % 5)};
     ASSERT_EQ(palette_save_file(path.c_str(), saved), 1);
     ASSERT_EQ(palette_load_file(path.c_str(), loaded), 1);
     EXPECT_EQ(std::memcmp(saved, loaded, sizeof saved), 0);

@@ -52,8 +52,7 @@ TEST_F(ErrorLogTest, NamedFileHoldsTheOpeningLineThenEachLineThenTheClosingLine)
     const std::string rest = text.substr(opening.size());
     std::smatch stamp;
     ASSERT_TRUE(std::regex_search(
-        rest, stamp,
-        std::regex(R"(^([A-Z][a-z]{2} [A-Z][a-z]{2} \d\d \d\d:\d\d:\d\d)\.([1-9]\d{0,2}|0), (\d{4})\n)")))
+        rest, stamp, std::regex(R"(^([A-Z][a-z]{2} [A-Z][a-z]{2} \d\d \d\d:\d\d:\d\d)\.([1-9]\d{0,2}|0), (\d{4})\n)")))
         << rest;
     EXPECT_EQ(rest.substr(size_t(stamp.length(0))),
               "\n\npixel format = 16\npixel format = 5.6.5\nClosing Error Output File.");

@@ -192,12 +192,11 @@ TEST_P(ImageScrollTest, RowsRotateWithWrapAround) {
     EXPECT_EQ(std::vector<uint16_t>(pixels.begin() + 5, pixels.end()), second_row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, ImageScrollTest,
-    ::testing::Values(ScrollCase{3, 0, 1, {3, 4, 5, 1, 2}}, ScrollCase{-1, 0, 1, {2, 3, 4, 5, 1}},
-                      ScrollCase{5, 0, 1, {1, 2, 3, 4, 5}}, ScrollCase{-7, 0, 1, {3, 4, 5, 1, 2}},
-                      ScrollCase{8, 0, 1, {3, 4, 5, 1, 2}}, ScrollCase{0, 0, 0, {1, 2, 3, 4, 5}},
-                      ScrollCase{0, 1, 1, {1, 2, 3, 4, 5}}));
+INSTANTIATE_TEST_SUITE_P(Amounts, ImageScrollTest,
+                         ::testing::Values(ScrollCase{3, 0, 1, {3, 4, 5, 1, 2}}, ScrollCase{-1, 0, 1, {2, 3, 4, 5, 1}},
+                                           ScrollCase{5, 0, 1, {1, 2, 3, 4, 5}}, ScrollCase{-7, 0, 1, {3, 4, 5, 1, 2}},
+                                           ScrollCase{8, 0, 1, {3, 4, 5, 1, 2}}, ScrollCase{0, 0, 0, {1, 2, 3, 4, 5}},
+                                           ScrollCase{0, 1, 1, {1, 2, 3, 4, 5}}));
 
 TEST_F(ImageTest, ScrollWithoutPixelsDoesNothing) {
     EXPECT_EQ(image_scroll(&image, 3, 0), 0);

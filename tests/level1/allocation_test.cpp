@@ -7,8 +7,7 @@ namespace {
 
 class Level1Allocations : public Level1Test {};
 
-TEST_F(Level1Allocations, FramesAllocateNothing)
-{
+TEST_F(Level1Allocations, FramesAllocateNothing) {
     game_->press("RIGHT");
     level1_frame();  // the first frame starts the track and the cars
     AllocationCounter counter;

@@ -10,8 +10,7 @@
 namespace {
 
 // A seed whose draw number n (counting from 1) is the top value, 32767.
-uint32_t seed_with_top_draw(int n)
-{
+uint32_t seed_with_top_draw(int n) {
     for (uint32_t seed = 0;; seed++) {
         uint32_t x = seed;
         int value = 0;
@@ -28,8 +27,7 @@ protected:
     uint32_t seed() const override { return GetParam(); }
 };
 
-TEST_P(LayoutTest, BuildingsStandWhereTheStreetEnds)
-{
+TEST_P(LayoutTest, BuildingsStandWhereTheStreetEnds) {
     const Sprite& last = houses[HOUSE_COUNT - 1];
     EXPECT_GE(last.x, 9844);
     EXPECT_LE(last.x, 9943);
@@ -50,8 +48,7 @@ TEST_P(LayoutTest, BuildingsStandWhereTheStreetEnds)
     EXPECT_EQ(apartment_lawn.x, apartment.x - 5);
 }
 
-TEST_P(LayoutTest, ManholesEvery750WithTheGoalBeforeTheApartment)
-{
+TEST_P(LayoutTest, ManholesEvery750WithTheGoalBeforeTheApartment) {
     for (int k = 0; k < GOAL_MANHOLE; k++) {
         EXPECT_GE(manholes[k].x, 750 * (k + 1)) << "manhole " << k;
         EXPECT_LE(manholes[k].x, 750 * (k + 1) + 39) << "manhole " << k;
@@ -61,8 +58,7 @@ TEST_P(LayoutTest, ManholesEvery750WithTheGoalBeforeTheApartment)
     EXPECT_EQ(manholes[GOAL_MANHOLE].y, 328);
 }
 
-TEST_P(LayoutTest, HydrantsBeyondTheApartmentGatherBeforeIt)
-{
+TEST_P(LayoutTest, HydrantsBeyondTheApartmentGatherBeforeIt) {
     const float gather_x = apartment.x - 20;
     for (int k = 0; k < HYDRANT_COUNT; k++) {
         const int o = 1250 + 750 * k;
@@ -100,8 +96,7 @@ protected:
     uint32_t seed() const override { return GetParam().seed; }
 };
 
-TEST_P(Hydrant12Test, GathersOnlyWhenJitteredBeyond)
-{
+TEST_P(Hydrant12Test, GathersOnlyWhenJitteredBeyond) {
     const Hydrant12Case c = GetParam();
     EXPECT_EQ(apartment.x, c.apartment_x);
     EXPECT_EQ(hydrants[12].x, c.hydrant_x);
@@ -117,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Hydrant12Test,
                                            Hydrant12Case{1, 10305, 10255, false},
                                            Hydrant12Case{7, 10331, 10282, false}));
 
-TEST(Level1Random, TopDrawStaysBelowOne)
-{
+TEST(Level1Random, TopDrawStaysBelowOne) {
     game_srand(seed_with_top_draw(1));
     EXPECT_LT(level1_random(), 1.0f);
     game_srand(seed_with_top_draw(1));
@@ -132,8 +126,7 @@ protected:
     uint32_t seed() const override { return seed_with_top_draw(3); }
 };
 
-int matching_cell(const Sprite& house, const BitmapFile& sheet)
-{
+int matching_cell(const Sprite& house, const BitmapFile& sheet) {
     int pitch = 0;
     const uint8_t* memory = surface_lock(house.frame_surfaces[0], &pitch);
     int found = -1;
@@ -153,8 +146,7 @@ int matching_cell(const Sprite& house, const BitmapFile& sheet)
     return found;
 }
 
-TEST_F(HouseCellTest, EveryHouseShowsOneOfTheSevenPictures)
-{
+TEST_F(HouseCellTest, EveryHouseShowsOneOfTheSevenPictures) {
     BitmapFile sheet{};
     ASSERT_EQ(bitmap_load(&sheet, "lev1_houses.bmp"), 1);
     ASSERT_GE(sheet.info_header.width, 7 * 165 + 1);

@@ -6,13 +6,12 @@
 #include <cstring>
 #include <memory>
 
-#include "headless_game.h"
 #include "graphics/display.h"
+#include "headless_game.h"
 #include "input/keyboard.h"
 #include "levels/level1/level1_state.h"
 
-inline void level1_play_state_clear()
-{
+inline void level1_play_state_clear() {
     time_remaining = 90.0f;
     scroll_total = 0;
     level1_result = LEVEL1_PLAYING;
@@ -28,8 +27,7 @@ class Level1Test : public ::testing::Test {
 protected:
     static constexpr uint32_t SEED = 20240611;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         level1_play_state_clear();
         game_ = std::make_unique<HeadlessGame>(seed());
         std::memset(keyboard_state, 0, sizeof keyboard_state);
@@ -42,8 +40,7 @@ protected:
 
     // Moves every obstacle and both cars far from the rider, cars stopped, so that only what a
     // test puts back takes part.
-    static void street_clear()
-    {
+    static void street_clear() {
         for (Sprite& manhole : manholes) manhole.x = 5000;
         for (Sprite& hydrant : hydrants) hydrant.x = 5000;
         wheelchair.x = 5000;
@@ -55,8 +52,7 @@ protected:
         }
     }
     // The rider up, at rest, its top edge at y: the feet band is rows y + 54 .. y + 67.
-    static void rider_place(float x, float y, float vx = 0)
-    {
+    static void rider_place(float x, float y, float vx = 0) {
         rider.x = x;
         rider.y = y;
         rider.vx = vx;
@@ -65,8 +61,7 @@ protected:
 
     static void back_buffer_clear() { surface_fill(back_buffer, 0, nullptr); }
     // Whether anything but colour 0 lies in the rectangle of the back buffer.
-    static bool drawn_in(int x, int y, int width, int height)
-    {
+    static bool drawn_in(int x, int y, int width, int height) {
         int pitch = 0;
         const uint8_t* memory = surface_lock(back_buffer, &pitch);
         bool found = false;

@@ -8,8 +8,7 @@ namespace {
 
 class PlayTest : public Level1Test {};
 
-TEST_F(PlayTest, TimerGoesBelowZeroOnThe3001stFrame)
-{
+TEST_F(PlayTest, TimerGoesBelowZeroOnThe3001stFrame) {
     for (int frame = 1; frame <= 3000; frame++) {
         level1_frame();
         if (frame == 1) {
@@ -27,8 +26,7 @@ TEST_F(PlayTest, TimerGoesBelowZeroOnThe3001stFrame)
     EXPECT_EQ(time_remaining, stopped) << "the result picture does not run the timer";
 }
 
-TEST_F(PlayTest, ReturnOnTheLosePictureStartsANewAttempt)
-{
+TEST_F(PlayTest, ReturnOnTheLosePictureStartsANewAttempt) {
     level1_result = LEVEL1_LOST;
     time_remaining = -0.01f;
     level1_frame();
@@ -40,8 +38,7 @@ TEST_F(PlayTest, ReturnOnTheLosePictureStartsANewAttempt)
     EXPECT_EQ(blink_ticks, 1);
 }
 
-TEST_F(PlayTest, ReturnOnTheWinPictureGoesToLevel2)
-{
+TEST_F(PlayTest, ReturnOnTheWinPictureGoesToLevel2) {
     game_state = STATE_LEVEL1;
     state_started = 1;
     level1_result = LEVEL1_WON;
@@ -52,8 +49,7 @@ TEST_F(PlayTest, ReturnOnTheWinPictureGoesToLevel2)
     EXPECT_EQ(level1_result, LEVEL1_PLAYING);
 }
 
-TEST_F(PlayTest, ResetShiftsTheStreetBackAndTheNextFrameScrollsTheRiderToTheMiddle)
-{
+TEST_F(PlayTest, ResetShiftsTheStreetBackAndTheNextFrameScrollsTheRiderToTheMiddle) {
     street_clear();
     rider_place(820, 265);
     street_scroll();
@@ -75,8 +71,7 @@ TEST_F(PlayTest, ResetShiftsTheStreetBackAndTheNextFrameScrollsTheRiderToTheMidd
     EXPECT_EQ(rider.x, 320);
 }
 
-TEST_F(PlayTest, ScrollStopsOnceTheEndOfTheStreetIsInView)
-{
+TEST_F(PlayTest, ScrollStopsOnceTheEndOfTheStreetIsInView) {
     street_clear();
     apartment.x = 425;  // right edge + 50 = 639
     rider_place(400, 265);
@@ -88,8 +83,7 @@ TEST_F(PlayTest, ScrollStopsOnceTheEndOfTheStreetIsInView)
     EXPECT_EQ(scroll_total, 80);
 }
 
-TEST_F(PlayTest, FallenRiderScrollsTheStreet)
-{
+TEST_F(PlayTest, FallenRiderScrollsTheStreet) {
     street_clear();
     rider_place(300, 265);
     rider_fall(3);
@@ -106,8 +100,7 @@ struct TileCase {
 
 class TileTest : public PlayTest, public ::testing::WithParamInterface<TileCase> {};
 
-TEST_P(TileTest, TilesLeapfrog)
-{
+TEST_P(TileTest, TilesLeapfrog) {
     const TileCase c = GetParam();
     street_tiles[0].x = c.x;
     street_tiles[1].x = 5000;  // off, and moved back by 1280
@@ -124,15 +117,13 @@ INSTANTIATE_TEST_SUITE_P(Positions, TileTest,
 
 class WheelchairTest : public Level1Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Level1Test::SetUp();
         street_clear();
     }
 };
 
-TEST_F(WheelchairTest, ScrolledOffTheLeftComesBack2000Further)
-{
+TEST_F(WheelchairTest, ScrolledOffTheLeftComesBack2000Further) {
     wheelchair.x = -70;
     wheelchair_update();
     EXPECT_EQ(wheelchair.x, 1930) << "and waits, unmoved, out of view";
@@ -141,8 +132,7 @@ TEST_F(WheelchairTest, ScrolledOffTheLeftComesBack2000Further)
     EXPECT_EQ(wheelchair.x, -67) << "a column still on screen: it rolls";
 }
 
-TEST_F(WheelchairTest, TurnsOnceAtEachObstacle)
-{
+TEST_F(WheelchairTest, TurnsOnceAtEachObstacle) {
     wheelchair.x = 300;
     wheelchair.y = 410;
     manholes[3].x = 400;
@@ -163,8 +153,7 @@ TEST_F(WheelchairTest, TurnsOnceAtEachObstacle)
     EXPECT_LT(wheelchair.x, 300);
 }
 
-TEST_F(WheelchairTest, TurnsAtALowerHydrant)
-{
+TEST_F(WheelchairTest, TurnsAtALowerHydrant) {
     wheelchair.x = 300;
     wheelchair.y = 410;
     hydrants[2].x = 380;
@@ -174,8 +163,7 @@ TEST_F(WheelchairTest, TurnsAtALowerHydrant)
     EXPECT_EQ(wheelchair_turned, 0) << "cleared once it no longer touches";
 }
 
-TEST_F(PlayTest, ReachingTheGoalWins)
-{
+TEST_F(PlayTest, ReachingTheGoalWins) {
     street_clear();
     apartment.x = 400;  // goal area columns 430..644, rows 315..365
     rider_place(390, 265);

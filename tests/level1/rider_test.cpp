@@ -7,8 +7,7 @@ namespace {
 
 class RiderTest : public Level1Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Level1Test::SetUp();
         street_clear();
     }
@@ -22,8 +21,7 @@ struct ScrollCase {
 
 class RiderScrollTest : public RiderTest, public ::testing::WithParamInterface<ScrollCase> {};
 
-TEST_P(RiderScrollTest, StreetScrollsOnlyPastTheMiddle)
-{
+TEST_P(RiderScrollTest, StreetScrollsOnlyPastTheMiddle) {
     const ScrollCase c = GetParam();
     const float restaurant_x = restaurant.x;
     rider_place(c.x, 265, 6.4f);
@@ -39,8 +37,7 @@ TEST_P(RiderScrollTest, StreetScrollsOnlyPastTheMiddle)
 INSTANTIATE_TEST_SUITE_P(Examples, RiderScrollTest,
                          ::testing::Values(ScrollCase{300, 306.4f, 0}, ScrollCase{318, 320.4f, 4}));
 
-TEST_F(RiderTest, LeftWhileRollingRightBrakesWithoutPushing)
-{
+TEST_F(RiderTest, LeftWhileRollingRightBrakesWithoutPushing) {
     rider_place(100, 265, 3);
     hold(DIK_LEFT);
     rider_update();
@@ -49,8 +46,7 @@ TEST_F(RiderTest, LeftWhileRollingRightBrakesWithoutPushing)
     EXPECT_EQ(rider.animation, 2) << "still travelling right, riding";
 }
 
-TEST_F(RiderTest, RightFromRestPushes)
-{
+TEST_F(RiderTest, RightFromRestPushes) {
     rider_place(100, 265);
     hold(DIK_RIGHT);
     rider_update();
@@ -59,8 +55,7 @@ TEST_F(RiderTest, RightFromRestPushes)
     EXPECT_FLOAT_EQ(rider.vx, 0.4f);
 }
 
-TEST_F(RiderTest, SpeedsStayWithinLimits)
-{
+TEST_F(RiderTest, SpeedsStayWithinLimits) {
     rider_place(100, 300);
     hold(DIK_LEFT);
     hold(DIK_DOWN);
@@ -81,8 +76,7 @@ TEST_F(RiderTest, SpeedsStayWithinLimits)
     EXPECT_EQ(rider.vy, 2 * 0.952381f);
 }
 
-TEST_F(RiderTest, RowsKeepTheTopEdgeWithin265And412)
-{
+TEST_F(RiderTest, RowsKeepTheTopEdgeWithin265And412) {
     rider_place(100, 266);
     rider.vy = -2.5f;
     rider_update();
@@ -96,8 +90,7 @@ TEST_F(RiderTest, RowsKeepTheTopEdgeWithin265And412)
     EXPECT_EQ(rider.vy, 0);
 }
 
-TEST_F(RiderTest, PushingIntoTheRightEdgeStopsAndRides)
-{
+TEST_F(RiderTest, PushingIntoTheRightEdgeStopsAndRides) {
     rider_place(600, 265, 6.4f);
     hold(DIK_RIGHT);
     rider_update();
@@ -108,8 +101,7 @@ TEST_F(RiderTest, PushingIntoTheRightEdgeStopsAndRides)
     EXPECT_EQ(rider.animation, 2) << "the push sequence is lowered to the ride sequence";
 }
 
-TEST_F(RiderTest, SpaceHeldFromTheStartDoesNotJumpUntilPressedAgain)
-{
+TEST_F(RiderTest, SpaceHeldFromTheStartDoesNotJumpUntilPressedAgain) {
     rider_place(100, 265);
     hold(DIK_SPACE);
     rider_update();
@@ -124,8 +116,7 @@ TEST_F(RiderTest, SpaceHeldFromTheStartDoesNotJumpUntilPressedAgain)
     EXPECT_EQ(rider.y, 245);
 }
 
-TEST_F(RiderTest, JumpLastsTwentyFramesAndRepeatsWhileHeld)
-{
+TEST_F(RiderTest, JumpLastsTwentyFramesAndRepeatsWhileHeld) {
     rider_place(100, 265);
     jump_armed = 1;
     hold(DIK_SPACE);
@@ -141,8 +132,7 @@ TEST_F(RiderTest, JumpLastsTwentyFramesAndRepeatsWhileHeld)
     EXPECT_EQ(jumping, 1) << "Space still held: the next jump starts at once";
 }
 
-TEST_F(RiderTest, JumpClearsAManholeButTheLandingOnItFalls)
-{
+TEST_F(RiderTest, JumpClearsAManholeButTheLandingOnItFalls) {
     rider_place(100, 265);
     manholes[0].x = 110;
     manholes[0].y = 328;  // rows 328..341 meet the feet band 319..332 on the ground
@@ -159,8 +149,7 @@ TEST_F(RiderTest, JumpClearsAManholeButTheLandingOnItFalls)
     EXPECT_EQ(fall_ticks, 1) << "the landing frame is tested";
 }
 
-TEST_F(RiderTest, JumpDoesNotClearAHydrant)
-{
+TEST_F(RiderTest, JumpDoesNotClearAHydrant) {
     rider_place(100, 290);  // lifted to 270, the feet band is 324..337
     hydrants[0].x = 110;
     hydrants[0].y = 298;  // bottom third 329..344
@@ -171,8 +160,7 @@ TEST_F(RiderTest, JumpDoesNotClearAHydrant)
     EXPECT_EQ(fall_ticks, 1);
 }
 
-TEST_F(RiderTest, FeetBandEdgesTouchingCount)
-{
+TEST_F(RiderTest, FeetBandEdgesTouchingCount) {
     // Band 319..332 against a manhole starting at row 332 (touching) and 333 (clear).
     rider_place(100, 265);
     manholes[0].x = 134;  // its left column is the rider's right column
@@ -184,8 +172,7 @@ TEST_F(RiderTest, FeetBandEdgesTouchingCount)
     EXPECT_EQ(fall_ticks, 1);
 }
 
-TEST_F(RiderTest, WheelchairKnocksTheRiderBackward)
-{
+TEST_F(RiderTest, WheelchairKnocksTheRiderBackward) {
     // In a jump the speed is held at 5; lifted to 400, the band 454..467 meets the wheelchair's
     // bottom half 446..482.
     rider_place(200, 400, 5);
@@ -215,8 +202,7 @@ TEST_F(RiderTest, WheelchairKnocksTheRiderBackward)
     }
 }
 
-TEST_F(RiderTest, FallLasts200FramesThenProtectsFor60)
-{
+TEST_F(RiderTest, FallLasts200FramesThenProtectsFor60) {
     rider_place(300, 265);
     rider_fall(2);
     ASSERT_EQ(fall_ticks, 1);
@@ -242,8 +228,7 @@ TEST_F(RiderTest, FallLasts200FramesThenProtectsFor60)
     EXPECT_EQ(protected_frames, 60);
 }
 
-TEST_F(RiderTest, ProtectedRiderBlinksOnEveryOtherFrame)
-{
+TEST_F(RiderTest, ProtectedRiderBlinksOnEveryOtherFrame) {
     rider_place(300, 265);
     blink_ticks = 1;
     int drawn = 0;
@@ -260,8 +245,7 @@ TEST_F(RiderTest, ProtectedRiderBlinksOnEveryOtherFrame)
     EXPECT_EQ(drawn, 30);
 }
 
-TEST_F(RiderTest, StandingAfterAPushReversedToRestShowsTheStandingPicture)
-{
+TEST_F(RiderTest, StandingAfterAPushReversedToRestShowsTheStandingPicture) {
     rider_place(100, 265);
     hold(DIK_RIGHT);
     rider_update();

@@ -9,14 +9,12 @@ namespace {
 
 class TrafficTest : public Level1Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Level1Test::SetUp();
         street_clear();
     }
     // Puts a lane's car at x with a speed it also cruises at.
-    static Sprite* car_place(int lane, float x, float vx)
-    {
+    static Sprite* car_place(int lane, float x, float vx) {
         Sprite* car = lane_car[lane];
         car->x = x;
         car->vx = vx;
@@ -36,8 +34,7 @@ struct CheckCase {
 
 class CarCheckTest : public TrafficTest, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(CarCheckTest, Answers)
-{
+TEST_P(CarCheckTest, Answers) {
     const CheckCase c = GetParam();
     car_place(c.lane, c.car_x, c.car_vx);
     rider_place(c.rider_x, c.rider_y, c.rider_vx);
@@ -62,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"lane 1, one column short of the edge", 1, -90, 10, 605, 0, 360, 10},
                       CheckCase{"lane 1, car front not whole: edge at 639", 1, -89.5f, 10, 605, 0, 360, -10}));
 
-TEST_F(TrafficTest, FirstBrakingFrameHonksAndBrakes)
-{
+TEST_F(TrafficTest, FirstBrakingFrameHonksAndBrakes) {
     Sprite* car = car_place(0, 500, -8);
     rider_place(300, 310);
     traffic_update();
@@ -85,8 +81,7 @@ TEST_F(TrafficTest, FirstBrakingFrameHonksAndBrakes)
     EXPECT_FLOAT_EQ(car->vx, -8 * 0.9615385f * 0.9615385f);
 }
 
-TEST_F(TrafficTest, BrakedToAStopThenDrivesOffShoutingOnce)
-{
+TEST_F(TrafficTest, BrakedToAStopThenDrivesOffShoutingOnce) {
     Sprite* car = car_place(0, 500, -8);
     car->vx = -0.1f;
     rider_place(300, 310);
@@ -118,8 +113,7 @@ TEST_F(TrafficTest, BrakedToAStopThenDrivesOffShoutingOnce)
     EXPECT_EQ(shout_state[0], 0);
 }
 
-TEST_F(TrafficTest, LaneOneBrakesOnHalfTheFramesAtRandom)
-{
+TEST_F(TrafficTest, LaneOneBrakesOnHalfTheFramesAtRandom) {
     Sprite* car = car_place(1, -90, 10);
     rider_place(300, 360);
     int braked = 0;
@@ -133,8 +127,7 @@ TEST_F(TrafficTest, LaneOneBrakesOnHalfTheFramesAtRandom)
     EXPECT_LT(braked, 250);
 }
 
-TEST_F(TrafficTest, ProtectedRiderHitBySilencesTheLaneUntilAFallEnds)
-{
+TEST_F(TrafficTest, ProtectedRiderHitBySilencesTheLaneUntilAFallEnds) {
     Sprite* car = car_place(0, 338, -8);
     rider_place(300, 310);
     blink_ticks = 5;
@@ -161,8 +154,7 @@ TEST_F(TrafficTest, ProtectedRiderHitBySilencesTheLaneUntilAFallEnds)
     EXPECT_EQ(car_hit_rider[0], 0);
 }
 
-TEST_F(TrafficTest, CarHitsUnprotectedRiderInItsDirection)
-{
+TEST_F(TrafficTest, CarHitsUnprotectedRiderInItsDirection) {
     car_place(1, 210, 10);
     rider_place(300, 360);
     traffic_update();
@@ -172,8 +164,7 @@ TEST_F(TrafficTest, CarHitsUnprotectedRiderInItsDirection)
     EXPECT_EQ(rider_fallen.frame, 1);
 }
 
-TEST_F(TrafficTest, RespawnedCarsNeverShareALaneAndKeepTheirSpeedRanges)
-{
+TEST_F(TrafficTest, RespawnedCarsNeverShareALaneAndKeepTheirSpeedRanges) {
     for (int n = 0; n < 2000; n++) {
         const int lane = n % 2;
         car_respawn(lane);
@@ -195,8 +186,7 @@ TEST_F(TrafficTest, RespawnedCarsNeverShareALaneAndKeepTheirSpeedRanges)
     }
 }
 
-TEST_F(TrafficTest, CarLeavingTheScreenIsReplaced)
-{
+TEST_F(TrafficTest, CarLeavingTheScreenIsReplaced) {
     car_place(0, -85, -8);
     Sprite* other = lane_car[1];
     rider_place(300, 265);
@@ -215,8 +205,7 @@ struct EngineCase {
 class EngineStartTest : public TrafficTest, public ::testing::WithParamInterface<EngineCase> {};
 
 // The engine starts once the car is fewer than 70 frames from the rider, or has passed it.
-TEST_P(EngineStartTest, StartsNearTheRider)
-{
+TEST_P(EngineStartTest, StartsNearTheRider) {
     const EngineCase c = GetParam();
     car_place(0, c.car_x, c.car_vx);
     rider_place(100, 265);
@@ -228,13 +217,12 @@ TEST_P(EngineStartTest, StartsNearTheRider)
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, EngineStartTest,
-                         ::testing::Values(EngineCase{660, -8, false},   // (100 - 660) / -8 = 70
-                                           EngineCase{659, -8, true},    // 69
-                                           EngineCase{700, -8, false},   // 75
-                                           EngineCase{50, -8, true}));   // passed: negative
+                         ::testing::Values(EngineCase{660, -8, false},  // (100 - 660) / -8 = 70
+                                           EngineCase{659, -8, true},   // 69
+                                           EngineCase{700, -8, false},  // 75
+                                           EngineCase{50, -8, true}));  // passed: negative
 
-TEST_F(TrafficTest, EngineStartsOnlyOncePerCar)
-{
+TEST_F(TrafficTest, EngineStartsOnlyOncePerCar) {
     car_place(0, 400, -8);
     rider_place(100, 265);
     cars_draw();

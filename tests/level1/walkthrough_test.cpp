@@ -19,16 +19,14 @@ struct TraceLine {
     int fall_ticks = 0;
 };
 
-double member(const std::string& line, const char* name, double missing = -1e9)
-{
+double member(const std::string& line, const char* name, double missing = -1e9) {
     const std::string key = std::string("\"") + name + "\":";
     const size_t at = line.find(key);
     if (at == std::string::npos) return missing;
     return std::strtod(line.c_str() + at + key.size(), nullptr);
 }
 
-std::vector<TraceLine> run_script(const char* script, int frames)
-{
+std::vector<TraceLine> run_script(const char* script, int frames) {
     const std::string trace = ::testing::TempDir() + "level1_" + std::to_string(frames) + ".json";
     const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
                                 std::to_string(frames) + " --seed " + std::to_string(WALKTHROUGH_SEED) +
@@ -51,8 +49,7 @@ std::vector<TraceLine> run_script(const char* script, int frames)
     return lines;
 }
 
-TEST(Level1Walkthrough, WinsWithoutAFallAndReturnGoesToLevel2)
-{
+TEST(Level1Walkthrough, WinsWithoutAFallAndReturnGoesToLevel2) {
     const std::vector<TraceLine> trace = run_script("level1_walkthrough.txt", 1850);
     ASSERT_EQ(trace.size(), 1850u);
     size_t won = 0;
@@ -73,8 +70,7 @@ TEST(Level1Walkthrough, WinsWithoutAFallAndReturnGoesToLevel2)
     EXPECT_EQ(trace.back().game_state, 2);
 }
 
-TEST(Level1Walkthrough, TimerRunsOutAndReturnTriesAgain)
-{
+TEST(Level1Walkthrough, TimerRunsOutAndReturnTriesAgain) {
     const std::vector<TraceLine> trace = run_script("level1_timeout.txt", 3150);
     ASSERT_EQ(trace.size(), 3150u);
     // The first frame of play is the first on which the timer has run.

@@ -10,13 +10,14 @@ namespace {
 TEST(InputScript, ParsesKeysClicksAndComments) {
     std::vector<platform::ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(platform::parse_input_script("# the menu\n"
-                                             "1 down RETURN\n"
-                                             "  2 up return   # lower case is fine\n"
-                                             "\n"
-                                             "40 click 470 180\n"
-                                             "41 down left\n",
-                                             &events, &error))
+    ASSERT_TRUE(
+        platform::parse_input_script("# the menu\n"
+                                     "1 down RETURN\n"
+                                     "  2 up return   # lower case is fine\n"
+                                     "\n"
+                                     "40 click 470 180\n"
+                                     "41 down left\n",
+                                     &events, &error))
         << error;
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].kind, platform::ScriptEvent::KEY_DOWN);

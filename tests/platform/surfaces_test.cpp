@@ -132,11 +132,8 @@ TEST(Surfaces, StretchingPicksTheNearestSourcePixelFromTheLeftAndTop) {
         int src_len;
         std::vector<int> picked;
     } cases[] = {
-        {2, {0, 0, 1, 1}},
-        {4, {0, 2}},
-        {3, {0, 0, 0, 1, 1, 2, 2}},
-        {5, {0, 1, 3}},
-        {6, {0, 1, 2, 3, 4}},  // one narrower: the last column is left out
+        {2, {0, 0, 1, 1}}, {4, {0, 2}},          {3, {0, 0, 0, 1, 1, 2, 2}},
+        {5, {0, 1, 3}},    {6, {0, 1, 2, 3, 4}},  // one narrower: the last column is left out
         {1, {0, 0, 0}},
     };
     for (const Case& cx : cases)

@@ -43,9 +43,9 @@ std::string temp_dir() {
 TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
-    for (const char* option : {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at",
-                               "--capture-every", "--trace", "--audio-out", "--realtime", "--fullscreen",
-                               "--scale", "--assets", "--soundfont"})
+    for (const char* option :
+         {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at", "--capture-every", "--trace",
+          "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -75,7 +75,7 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
 
 TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
     ProgramRun r = run("--assets '" BRINDLEWAY_ASSET_DIR "'",
-                "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
+                       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
     EXPECT_NE(r.exit_code, 0);
     EXPECT_EQ(lines(r.out), 1) << r.out;
     EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
@@ -90,11 +90,12 @@ TEST(CommandLine, MissingAssetFolderIsNamed) {
 
 TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
     std::string dir = temp_dir();
-    std::ofstream(dir + "/keys.txt") << "# down twice on the menu\n10 down DOWN\n11 up DOWN\n20 down DOWN\n21 up DOWN\n";
+    std::ofstream(dir + "/keys.txt")
+        << "# down twice on the menu\n10 down DOWN\n11 up DOWN\n20 down DOWN\n21 up DOWN\n";
     ProgramRun r = run("--headless --frames 60 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
-                "/keys.txt --capture " + dir + "/shots --capture-at 1,60 --trace " + dir + "/trace.jsonl");
+                       "/keys.txt --capture " + dir + "/shots --capture-at 1,60 --trace " + dir + "/trace.jsonl");
     ASSERT_EQ(r.exit_code, 0) << r.out;
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(stat((dir + "/shots/000001.png").c_str(), &info), 0);
     EXPECT_GT(info.st_size, 100);
     EXPECT_EQ(stat((dir + "/shots/000060.png").c_str(), &info), 0);
@@ -108,8 +109,8 @@ TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
         if (frames == 9) line9 = line;
         if (frames == 10) line10 = line;
         last = line;
-        for (const char* field : {"\"game_state\":", "\"overlay_screen\":", "\"menu_selection\":",
-                                  "\"state_started\":", "\"intro_page\":", "\"current_music\":"})
+        for (const char* field : {"\"game_state\":", "\"overlay_screen\":", "\"menu_selection\":", "\"state_started\":",
+                                  "\"intro_page\":", "\"current_music\":"})
             ASSERT_NE(line.find(field), std::string::npos) << field << " in " << line;
     }
     EXPECT_EQ(frames, 60);
@@ -124,7 +125,7 @@ TEST(CommandLine, EscapeOnTheMenuQuitsWithZero) {
     std::string dir = temp_dir();
     std::ofstream(dir + "/keys.txt") << "5 down ESCAPE\n";
     ProgramRun r = run("--headless --frames 1000 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
-                "/keys.txt --trace " + dir + "/trace.jsonl");
+                       "/keys.txt --trace " + dir + "/trace.jsonl");
     EXPECT_EQ(r.exit_code, 0) << r.out;
     std::ifstream trace(dir + "/trace.jsonl");
     int frames = 0;

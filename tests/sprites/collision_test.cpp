@@ -59,8 +59,8 @@ TEST(Collision, RectanglesUseTheSameBoxes) {
     struct Case {
         int x1, y1, w1, h1, x2, y2, w2, h2, expected;
     } cases[] = {
-        {0, 0, 25, 25, 17, 0, 25, 25, 1}, {0, 0, 25, 25, 18, 0, 25, 25, 0}, {0, 0, 25, 25, -17, -17, 25, 25, 1},
-        {0, 0, 25, 25, 0, -18, 25, 25, 0}, {0, 0, 64, 64, 60, 60, 7, 7, 0}, {3, 3, 1, 1, 3, 3, 1, 1, 0},
+        {0, 0, 25, 25, 17, 0, 25, 25, 1},      {0, 0, 25, 25, 18, 0, 25, 25, 0}, {0, 0, 25, 25, -17, -17, 25, 25, 1},
+        {0, 0, 25, 25, 0, -18, 25, 25, 0},     {0, 0, 64, 64, 60, 60, 7, 7, 0},  {3, 3, 1, 1, 3, 3, 1, 1, 0},
         {100, 50, 44, 46, 130, 80, 20, 20, 1},
     };
     for (const Case& c : cases) {
@@ -98,7 +98,7 @@ TEST_F(ColourScan, FindsEitherColourInsideTheRectangleOnly) {
     put(50, 20, WALL);
     put(80, 40, LADDER);
     EXPECT_EQ(scan(40, 10, 60, 30, WALL, WALL), 1);
-    EXPECT_EQ(scan(50, 20, 50, 20, WALL, WALL), 1);   // a single pixel, corners inclusive
+    EXPECT_EQ(scan(50, 20, 50, 20, WALL, WALL), 1);  // a single pixel, corners inclusive
     EXPECT_EQ(scan(51, 20, 60, 30, WALL, WALL), 0);
     EXPECT_EQ(scan(40, 21, 60, 30, WALL, WALL), 0);
     EXPECT_EQ(scan(70, 30, 90, 50, WALL, LADDER), 1);  // the second colour

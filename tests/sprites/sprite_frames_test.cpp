@@ -188,8 +188,8 @@ TEST_F(SpriteFrames, EdgesAreTruncatedTowardZero) {
     // narrower, the frame squeezed into it. At a positive fraction both round down: full size.
     struct Case {
         float x, y;
-        int left, top, right, bottom;             // the screen pixels drawn
-        uint16_t top_left, bottom_right;          // the frame pixels they show
+        int left, top, right, bottom;     // the screen pixels drawn
+        uint16_t top_left, bottom_right;  // the frame pixels they show
     } cases[] = {
         {-0.5f, 10, 0, 10, 33, 78, coded(0, 0), coded(32, 67)},
         {10.5f, 10.75f, 10, 10, 44, 78, coded(0, 0), coded(33, 67)},

@@ -87,7 +87,7 @@ std::string square_samples(int count, int period, int amplitude) {
 std::string midi_file(int notes, int note_ms) {
     std::string track;
     track += midi_delta(0) + "\xFF\x51\x03" + be(480000, 3);  // 480 ticks a quarter: 1 ms a tick
-    track += midi_delta(0) + std::string("\xC0\x00", 2);     // piano
+    track += midi_delta(0) + std::string("\xC0\x00", 2);      // piano
     for (int i = 0; i < notes; ++i) {
         char key = static_cast<char>(60 + i % 12);
         track += midi_delta(0) + "\x90" + key + "\x64";

@@ -18,8 +18,7 @@ void put32(std::string& out, uint32_t value) {
 
 }  // namespace
 
-std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& rows_top_first,
-                                     uint8_t padding) {
+std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& rows_top_first, uint8_t padding) {
     std::vector<uint8_t> array;
     for (auto row = rows_top_first.rbegin(); row != rows_top_first.rend(); ++row) {
         array.insert(array.end(), row->begin(), row->end());
@@ -69,9 +68,7 @@ std::string write_bmp(const std::filesystem::path& path, const BmpFixture& bmp) 
 std::filesystem::path fixture_dir() {
     // Made on first use and removed when the test program ends.
     struct Dir {
-        Dir()
-            : path(std::filesystem::temp_directory_path() /
-                   ("brindleway-fixtures-" + std::to_string(getpid()))) {
+        Dir() : path(std::filesystem::temp_directory_path() / ("brindleway-fixtures-" + std::to_string(getpid()))) {
             std::filesystem::remove_all(path);
             std::filesystem::create_directories(path);
         }

@@ -25,8 +25,7 @@ struct BmpFixture {
 
 // Pixel array bytes from rows given top row first: each row padded to 4 bytes with the padding
 // byte, stored bottom row first.
-std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& rows_top_first,
-                                     uint8_t padding = 0);
+std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& rows_top_first, uint8_t padding = 0);
 
 // A colour table of 256 entries (blue, green, red, reserved), entry i holding (i, i, i, 0).
 std::vector<uint8_t> bmp_grey_color_table();

@@ -32,8 +32,8 @@ void house_with_lawn(cairo_t* cr, double x, double y, int style) {
 }
 
 // A white bubble with a tail from its lower edge (at base_x) to the speaker at (tip_x, tip_y).
-void speech_bubble(cairo_t* cr, double x, double y, double w, double h, double base_x, double tip_x,
-                   double tip_y, const std::string& words, double size) {
+void speech_bubble(cairo_t* cr, double x, double y, double w, double h, double base_x, double tip_x, double tip_y,
+                   const std::string& words, double size) {
     auto tail = [&] {
         cairo_move_to(cr, base_x - 14, y + h - 4);
         cairo_line_to(cr, tip_x, tip_y);
@@ -65,7 +65,8 @@ void menu_page(cairo_t* cr) {
     placed(cr, 0, 145, 1, [&] { draw_restaurant(cr); });
     house_with_lawn(cr, 220, 142, 1);
     house_with_lawn(cr, 466, 138, 5);
-    placed(cr, 60, 380, 1, [&] { draw_car(cr, 4, 0.3); }, 90);
+    placed(
+        cr, 60, 380, 1, [&] { draw_car(cr, 4, 0.3); }, 90);
     placed(cr, 300, 310, 1, [&] { draw_car(cr, 1, 0.0); });
     placed(cr, 150, 196, 2.6, [&] { draw_rider(cr, RiderView::right, 1); });
     // The title over the sky.
@@ -176,16 +177,15 @@ void level3_help(cairo_t* cr) {
     y = key_row(cr, 24, y, "_", "throw cookies");
     y = key_row(cr, 24, y, "Return", "talk");
     section_heading(cr, 340, 116, "Goal", 0x7A5AC8);
-    paragraph(cr, 340, 144, 276,
-              "Bring the food to the girl who ordered it. A giant robot guards her room.", 16, 22,
+    paragraph(cr, 340, 144, 276, "Bring the food to the girl who ordered it. A giant robot guards her room.", 16, 22,
               hex(0x202430));
     section_heading(cr, 24, 272, "How", 0x7A5AC8);
     placed(cr, 24, 286, 2.0, [&] { draw_spin_robot(cr, 0.5); });
     paragraph(cr, 80, 300, 240, "Spinning robots hurt. Cookies destroy them.", 16, 22, hex(0x202430));
     placed(cr, 336, 282, 1.3, [&] { draw_girl(cr, 0); });
     paragraph(cr, 372, 300, 244,
-              "Talk to the wizard, the girls and the janitor. Help them, and the boxes in the way move.",
-              16, 22, hex(0x202430));
+              "Talk to the wizard, the girls and the janitor. Help them, and the boxes in the way move.", 16, 22,
+              hex(0x202430));
 }
 
 void intro_street(cairo_t* cr) {

@@ -10,7 +10,7 @@
 #include "picture.h"
 
 using PictureMaker = std::function<Picture(const AssetEntry&)>;
-using SoundMaker = std::function<std::vector<float>(const AssetEntry&)>;  // samples in -1..1 at 22,050 Hz
+using SoundMaker = std::function<std::vector<float>(const AssetEntry&)>;    // samples in -1..1 at 22,050 Hz
 using MusicMaker = std::function<std::vector<uint8_t>(const AssetEntry&)>;  // a whole MIDI file
 
 struct Catalogue {

@@ -32,20 +32,59 @@ struct SidePose {
 
 const SidePose SIDE_POSES[5] = {
     // standing
-    {{17, 41}, {20, 50}, {23, 58.5}, {14, 50}, {10, 58.5}, {17, 24}, {19, 32}, {20, 39}, {15, 32}, {14, 39},
-     {18, 13}, 61},
+    {{17, 41},
+     {20, 50},
+     {23, 58.5},
+     {14, 50},
+     {10, 58.5},
+     {17, 24},
+     {19, 32},
+     {20, 39},
+     {15, 32},
+     {14, 39},
+     {18, 13},
+     61},
     // riding, arms out
-    {{16, 42}, {21, 50}, {24, 58.5}, {12, 51}, {9, 58.5}, {18, 25}, {23, 29}, {28, 27}, {12, 29}, {7, 31},
-     {20, 14}, 61},
+    {{16, 42},
+     {21, 50},
+     {24, 58.5},
+     {12, 51},
+     {9, 58.5},
+     {18, 25},
+     {23, 29},
+     {28, 27},
+     {12, 29},
+     {7, 31},
+     {20, 14},
+     61},
     // riding, arms swung the other way
-    {{16, 42}, {20, 51}, {24, 58.5}, {12, 50}, {9, 58.5}, {18, 25}, {22, 31}, {26, 35}, {13, 28}, {8, 24},
-     {20, 14}, 61},
+    {{16, 42},
+     {20, 51},
+     {24, 58.5},
+     {12, 50},
+     {9, 58.5},
+     {18, 25},
+     {22, 31},
+     {26, 35},
+     {13, 28},
+     {8, 24},
+     {20, 14},
+     61},
     // pushing: back foot on the ground
-    {{17, 41}, {21, 49}, {22, 58.5}, {12, 53}, {6, 66}, {20, 25}, {24, 31}, {27, 36}, {15, 31}, {11, 35},
-     {22, 14}, 61},
+    {{17, 41}, {21, 49}, {22, 58.5}, {12, 53}, {6, 66}, {20, 25}, {24, 31}, {27, 36}, {15, 31}, {11, 35}, {22, 14}, 61},
     // jumping: knees tucked, board lifted with the feet
-    {{17, 37}, {23, 44}, {22, 52.5}, {13, 45}, {11, 52.5}, {17, 21}, {23, 17}, {27, 11}, {11, 17}, {7, 12},
-     {18, 10}, 55},
+    {{17, 37},
+     {23, 44},
+     {22, 52.5},
+     {13, 45},
+     {11, 52.5},
+     {17, 21},
+     {23, 17},
+     {27, 11},
+     {11, 17},
+     {7, 12},
+     {18, 10},
+     55},
 };
 
 void board(cairo_t* cr, double deck_y, double x0, double x1) {
@@ -111,8 +150,8 @@ void draw_side(cairo_t* cr, int pose_index) {
     cairo_rectangle(cr, p.shoulder.x - 11.3, p.shoulder.y + 4, 7.6, 2);
     set_color(cr, CAP);
     cairo_fill(cr);
-    limb(cr, p.shoulder.x, p.shoulder.y + 1, (p.shoulder.x + p.hip.x) / 2, (p.shoulder.y + p.hip.y) / 2,
-         p.hip.x, p.hip.y - 2, 10, HOODIE, OL);
+    limb(cr, p.shoulder.x, p.shoulder.y + 1, (p.shoulder.x + p.hip.x) / 2, (p.shoulder.y + p.hip.y) / 2, p.hip.x,
+         p.hip.y - 2, 10, HOODIE, OL);
     limb(cr, p.hip.x, p.hip.y, p.knee_near.x, p.knee_near.y, p.foot_near.x, p.foot_near.y, 5, PANTS, OL);
     shoe(cr, p.foot_near, 1);
     side_head(cr, p.head);
@@ -223,9 +262,7 @@ struct CarModel {
     double roof_y, body_top;  // cabin roof and the top of the lower body
 };
 
-void window_glass(cairo_t* cr) {
-    fill_gradient_outlined(cr, 15, hex(0xD8F0FF), 36, hex(0x78A8D0), 1.0);
-}
+void window_glass(cairo_t* cr) { fill_gradient_outlined(cr, 15, hex(0xD8F0FF), 36, hex(0x78A8D0), 1.0); }
 
 void driver(cairo_t* cr, double x, double y) {
     circle_path(cr, x, y, 4.2);
@@ -251,14 +288,14 @@ void car_lights(cairo_t* cr, double body_top) {
 void draw_rider(cairo_t* cr, RiderView view, int pose) {
     cairo_save(cr);
     switch (view) {
-    case RiderView::front: draw_front(cr, pose, false); break;
-    case RiderView::back: draw_front(cr, pose, true); break;
-    case RiderView::right: draw_side(cr, pose); break;
-    case RiderView::left:
-        cairo_translate(cr, 34, 0);
-        cairo_scale(cr, -1, 1);
-        draw_side(cr, pose);
-        break;
+        case RiderView::front: draw_front(cr, pose, false); break;
+        case RiderView::back: draw_front(cr, pose, true); break;
+        case RiderView::right: draw_side(cr, pose); break;
+        case RiderView::left:
+            cairo_translate(cr, 34, 0);
+            cairo_scale(cr, -1, 1);
+            draw_side(cr, pose);
+            break;
     }
     cairo_restore(cr);
 }
@@ -326,124 +363,124 @@ void draw_car(cairo_t* cr, int model, double wheel_turn) {
     const CarModel& m = MODELS[model];
     const double bottom = 55;
     switch (model) {
-    case 0:  // hatchback: steep rear, short bonnet
-        cairo_move_to(cr, 4, bottom);
-        cairo_line_to(cr, 4, 30);
-        cairo_curve_to(cr, 6, 18, 10, m.roof_y, 24, m.roof_y);
-        cairo_line_to(cr, 52, m.roof_y);
-        cairo_line_to(cr, 66, m.body_top);
-        cairo_curve_to(cr, 80, m.body_top, 86, m.body_top + 2, 87, m.body_top + 8);
-        cairo_line_to(cr, 87, bottom);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, m.roof_y, lighter(m.body, 0.25), bottom, darker(m.body, 0.2), OL);
-        cairo_move_to(cr, 10, m.body_top - 2);
-        cairo_curve_to(cr, 11, 24, 14, 20, 24, 20);
-        cairo_line_to(cr, 34, 20);
-        cairo_line_to(cr, 34, m.body_top - 2);
-        cairo_close_path(cr);
-        window_glass(cr);
-        cairo_move_to(cr, 38, 20);
-        cairo_line_to(cr, 51, 20);
-        cairo_line_to(cr, 62, m.body_top - 2);
-        cairo_line_to(cr, 38, m.body_top - 2);
-        cairo_close_path(cr);
-        window_glass(cr);
-        driver(cr, 48, 27);
-        break;
-    case 1:  // sedan: boot, cabin, long bonnet
-    case 4:  // taxi: the same body in yellow, sign and checks
-        cairo_move_to(cr, 3, bottom);
-        cairo_line_to(cr, 3, m.body_top + 2);
-        cairo_line_to(cr, 20, m.body_top);
-        cairo_line_to(cr, 28, m.roof_y);
-        cairo_line_to(cr, 56, m.roof_y);
-        cairo_line_to(cr, 66, m.body_top);
-        cairo_curve_to(cr, 80, m.body_top, 87, m.body_top + 2, 87, m.body_top + 8);
-        cairo_line_to(cr, 87, bottom);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, m.roof_y, lighter(m.body, 0.25), bottom, darker(m.body, 0.2), OL);
-        cairo_move_to(cr, 24, m.body_top - 1);
-        cairo_line_to(cr, 30, m.roof_y + 3);
-        cairo_line_to(cr, 41, m.roof_y + 3);
-        cairo_line_to(cr, 41, m.body_top - 1);
-        cairo_close_path(cr);
-        window_glass(cr);
-        cairo_move_to(cr, 44, m.body_top - 1);
-        cairo_line_to(cr, 44, m.roof_y + 3);
-        cairo_line_to(cr, 54, m.roof_y + 3);
-        cairo_line_to(cr, 62, m.body_top - 1);
-        cairo_close_path(cr);
-        window_glass(cr);
-        driver(cr, 51, m.roof_y + 9);
-        if (model == 4) {
-            rounded_rect(cr, 36, m.roof_y - 6, 14, 6, 1.5);
-            fill_outlined(cr, hex(0xFFF6C0), 1.0);
-            for (int i = 0; i < 5; ++i) {
-                cairo_rectangle(cr, 38 + i * 2, m.roof_y - 4.4, 1.4, 2.4);
-                set_color(cr, OUTLINE);
-                cairo_fill(cr);
+        case 0:  // hatchback: steep rear, short bonnet
+            cairo_move_to(cr, 4, bottom);
+            cairo_line_to(cr, 4, 30);
+            cairo_curve_to(cr, 6, 18, 10, m.roof_y, 24, m.roof_y);
+            cairo_line_to(cr, 52, m.roof_y);
+            cairo_line_to(cr, 66, m.body_top);
+            cairo_curve_to(cr, 80, m.body_top, 86, m.body_top + 2, 87, m.body_top + 8);
+            cairo_line_to(cr, 87, bottom);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, m.roof_y, lighter(m.body, 0.25), bottom, darker(m.body, 0.2), OL);
+            cairo_move_to(cr, 10, m.body_top - 2);
+            cairo_curve_to(cr, 11, 24, 14, 20, 24, 20);
+            cairo_line_to(cr, 34, 20);
+            cairo_line_to(cr, 34, m.body_top - 2);
+            cairo_close_path(cr);
+            window_glass(cr);
+            cairo_move_to(cr, 38, 20);
+            cairo_line_to(cr, 51, 20);
+            cairo_line_to(cr, 62, m.body_top - 2);
+            cairo_line_to(cr, 38, m.body_top - 2);
+            cairo_close_path(cr);
+            window_glass(cr);
+            driver(cr, 48, 27);
+            break;
+        case 1:  // sedan: boot, cabin, long bonnet
+        case 4:  // taxi: the same body in yellow, sign and checks
+            cairo_move_to(cr, 3, bottom);
+            cairo_line_to(cr, 3, m.body_top + 2);
+            cairo_line_to(cr, 20, m.body_top);
+            cairo_line_to(cr, 28, m.roof_y);
+            cairo_line_to(cr, 56, m.roof_y);
+            cairo_line_to(cr, 66, m.body_top);
+            cairo_curve_to(cr, 80, m.body_top, 87, m.body_top + 2, 87, m.body_top + 8);
+            cairo_line_to(cr, 87, bottom);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, m.roof_y, lighter(m.body, 0.25), bottom, darker(m.body, 0.2), OL);
+            cairo_move_to(cr, 24, m.body_top - 1);
+            cairo_line_to(cr, 30, m.roof_y + 3);
+            cairo_line_to(cr, 41, m.roof_y + 3);
+            cairo_line_to(cr, 41, m.body_top - 1);
+            cairo_close_path(cr);
+            window_glass(cr);
+            cairo_move_to(cr, 44, m.body_top - 1);
+            cairo_line_to(cr, 44, m.roof_y + 3);
+            cairo_line_to(cr, 54, m.roof_y + 3);
+            cairo_line_to(cr, 62, m.body_top - 1);
+            cairo_close_path(cr);
+            window_glass(cr);
+            driver(cr, 51, m.roof_y + 9);
+            if (model == 4) {
+                rounded_rect(cr, 36, m.roof_y - 6, 14, 6, 1.5);
+                fill_outlined(cr, hex(0xFFF6C0), 1.0);
+                for (int i = 0; i < 5; ++i) {
+                    cairo_rectangle(cr, 38 + i * 2, m.roof_y - 4.4, 1.4, 2.4);
+                    set_color(cr, OUTLINE);
+                    cairo_fill(cr);
+                }
+                for (int i = 0; i < 16; ++i) {
+                    cairo_rectangle(cr, 8 + i * 4.5, 42 + (i % 2) * 2.5, 2.5, 2.5);
+                    set_color(cr, OUTLINE);
+                    cairo_fill(cr);
+                }
             }
-            for (int i = 0; i < 16; ++i) {
-                cairo_rectangle(cr, 8 + i * 4.5, 42 + (i % 2) * 2.5, 2.5, 2.5);
-                set_color(cr, OUTLINE);
-                cairo_fill(cr);
-            }
-        }
-        break;
-    case 2:  // van: tall box, sloped front
-        cairo_move_to(cr, 3, bottom);
-        cairo_line_to(cr, 3, m.roof_y + 3);
-        cairo_curve_to(cr, 3, m.roof_y, 5, m.roof_y, 8, m.roof_y);
-        cairo_line_to(cr, 68, m.roof_y);
-        cairo_curve_to(cr, 76, m.roof_y, 80, 22, 84, 30);
-        cairo_curve_to(cr, 87, 31, 87, 34, 87, 38);
-        cairo_line_to(cr, 87, bottom);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, m.roof_y, WHITE, bottom, hex(0xB8BCC4), OL);
-        cairo_rectangle(cr, 3.7, 38, 82.6, 5);
-        set_color(cr, hex(0xF08C28));
-        cairo_fill(cr);
-        cairo_move_to(cr, 66, 14);
-        cairo_line_to(cr, 70, 14);
-        cairo_curve_to(cr, 75, 14, 79, 22, 82, 30);
-        cairo_line_to(cr, 66, 30);
-        cairo_close_path(cr);
-        window_glass(cr);
-        rounded_rect(cr, 42, 14, 19, 14, 2);
-        window_glass(cr);
-        driver(cr, 73, 22);
-        cairo_move_to(cr, 40, 13);
-        cairo_line_to(cr, 40, 53);
-        set_color(cr, hex(0x8A8E98));
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-        break;
-    case 3:  // pickup: cab at the front, open bed behind
-        cairo_move_to(cr, 3, bottom);
-        cairo_line_to(cr, 3, 33);
-        cairo_line_to(cr, 44, 33);
-        cairo_line_to(cr, 46, m.roof_y + 1);
-        cairo_line_to(cr, 62, m.roof_y);
-        cairo_line_to(cr, 69, m.body_top);
-        cairo_curve_to(cr, 81, m.body_top, 87, m.body_top + 2, 87, m.body_top + 8);
-        cairo_line_to(cr, 87, bottom);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, m.roof_y, lighter(m.body, 0.25), bottom, darker(m.body, 0.25), OL);
-        cairo_move_to(cr, 50, m.body_top - 1);
-        cairo_line_to(cr, 50, m.roof_y + 4);
-        cairo_line_to(cr, 60, m.roof_y + 4);
-        cairo_line_to(cr, 66, m.body_top - 1);
-        cairo_close_path(cr);
-        window_glass(cr);
-        driver(cr, 57, m.roof_y + 10);
-        cairo_move_to(cr, 5, 36);
-        cairo_line_to(cr, 43, 36);
-        set_color(cr, darker(m.body, 0.45));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        rounded_rect(cr, 12, 27, 16, 7, 1.5);  // a crate in the bed
-        fill_outlined(cr, hex(0xC89050), 1.0);
-        break;
+            break;
+        case 2:  // van: tall box, sloped front
+            cairo_move_to(cr, 3, bottom);
+            cairo_line_to(cr, 3, m.roof_y + 3);
+            cairo_curve_to(cr, 3, m.roof_y, 5, m.roof_y, 8, m.roof_y);
+            cairo_line_to(cr, 68, m.roof_y);
+            cairo_curve_to(cr, 76, m.roof_y, 80, 22, 84, 30);
+            cairo_curve_to(cr, 87, 31, 87, 34, 87, 38);
+            cairo_line_to(cr, 87, bottom);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, m.roof_y, WHITE, bottom, hex(0xB8BCC4), OL);
+            cairo_rectangle(cr, 3.7, 38, 82.6, 5);
+            set_color(cr, hex(0xF08C28));
+            cairo_fill(cr);
+            cairo_move_to(cr, 66, 14);
+            cairo_line_to(cr, 70, 14);
+            cairo_curve_to(cr, 75, 14, 79, 22, 82, 30);
+            cairo_line_to(cr, 66, 30);
+            cairo_close_path(cr);
+            window_glass(cr);
+            rounded_rect(cr, 42, 14, 19, 14, 2);
+            window_glass(cr);
+            driver(cr, 73, 22);
+            cairo_move_to(cr, 40, 13);
+            cairo_line_to(cr, 40, 53);
+            set_color(cr, hex(0x8A8E98));
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+            break;
+        case 3:  // pickup: cab at the front, open bed behind
+            cairo_move_to(cr, 3, bottom);
+            cairo_line_to(cr, 3, 33);
+            cairo_line_to(cr, 44, 33);
+            cairo_line_to(cr, 46, m.roof_y + 1);
+            cairo_line_to(cr, 62, m.roof_y);
+            cairo_line_to(cr, 69, m.body_top);
+            cairo_curve_to(cr, 81, m.body_top, 87, m.body_top + 2, 87, m.body_top + 8);
+            cairo_line_to(cr, 87, bottom);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, m.roof_y, lighter(m.body, 0.25), bottom, darker(m.body, 0.25), OL);
+            cairo_move_to(cr, 50, m.body_top - 1);
+            cairo_line_to(cr, 50, m.roof_y + 4);
+            cairo_line_to(cr, 60, m.roof_y + 4);
+            cairo_line_to(cr, 66, m.body_top - 1);
+            cairo_close_path(cr);
+            window_glass(cr);
+            driver(cr, 57, m.roof_y + 10);
+            cairo_move_to(cr, 5, 36);
+            cairo_line_to(cr, 43, 36);
+            set_color(cr, darker(m.body, 0.45));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            rounded_rect(cr, 12, 27, 16, 7, 1.5);  // a crate in the bed
+            fill_outlined(cr, hex(0xC89050), 1.0);
+            break;
     }
     car_lights(cr, model == 2 ? 32 : m.body_top);
     // Wheel arches, then the wheels.

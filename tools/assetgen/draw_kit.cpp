@@ -8,13 +8,9 @@ const Rgb OUTLINE = {0x1E / 255.0, 0x1A / 255.0, 0x24 / 255.0};
 const Rgb WHITE = {1, 1, 1};
 const Rgb BLACK = {0, 0, 0};
 
-Rgb hex(uint32_t rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-}
+Rgb hex(uint32_t rgb) { return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0}; }
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb darker(Rgb c, double amount) { return mix(c, BLACK, amount); }
 Rgb lighter(Rgb c, double amount) { return mix(c, WHITE, amount); }
@@ -143,8 +139,8 @@ void outlined_text(cairo_t* cr, double x, double y, const std::string& s, double
     cairo_fill(cr);
 }
 
-double paragraph(cairo_t* cr, double x, double y, double width, const std::string& s, double size,
-                 double line_height, Rgb c, bool bold) {
+double paragraph(cairo_t* cr, double x, double y, double width, const std::string& s, double size, double line_height,
+                 Rgb c, bool bold) {
     std::istringstream words(s);
     std::string word, line;
     auto flush = [&] {

@@ -10,9 +10,9 @@ struct Rgb {
 };
 
 Rgb hex(uint32_t rgb);
-Rgb mix(Rgb a, Rgb b, double t);   // t 0 gives a, 1 gives b
-Rgb darker(Rgb c, double amount);  // toward black
-Rgb lighter(Rgb c, double amount); // toward white
+Rgb mix(Rgb a, Rgb b, double t);    // t 0 gives a, 1 gives b
+Rgb darker(Rgb c, double amount);   // toward black
+Rgb lighter(Rgb c, double amount);  // toward white
 
 extern const Rgb OUTLINE;  // the outline colour of every cartoon shape
 extern const Rgb WHITE;
@@ -52,8 +52,8 @@ double text_width(cairo_t* cr, const std::string& s, double size, bool bold = tr
 void outlined_text(cairo_t* cr, double x, double y, const std::string& s, double size, Rgb fill, Rgb edge,
                    double edge_width, Align align = Align::left);
 // Word-wrapped text within width; returns the baseline after the last line.
-double paragraph(cairo_t* cr, double x, double y, double width, const std::string& s, double size,
-                 double line_height, Rgb c, bool bold = false);
+double paragraph(cairo_t* cr, double x, double y, double width, const std::string& s, double size, double line_height,
+                 Rgb c, bool bold = false);
 
 // A deterministic source of numbers for scattering details (stars, texture): same seed, same picture.
 struct Scatter {

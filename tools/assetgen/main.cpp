@@ -24,25 +24,25 @@ bool write_bytes(const fs::path& path, const std::vector<uint8_t>& bytes, std::s
 bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& path, ContactSheets* sheets,
           std::string* error) {
     switch (entry.kind) {
-    case AssetKind::picture: {
-        auto maker = catalogue.pictures.find(entry.pattern);
-        if (maker == catalogue.pictures.end()) return *error = "nothing draws " + entry.name, false;
-        Picture picture = maker->second(entry);
-        if (picture.width != entry.picture_width() || picture.height != entry.picture_height())
-            return *error = entry.name + " was drawn at the wrong size", false;
-        sheets->add(entry, picture);
-        return write_bmp24(path.string(), picture, error);
-    }
-    case AssetKind::sound: {
-        auto maker = catalogue.sounds.find(entry.pattern);
-        if (maker == catalogue.sounds.end()) return *error = "nothing makes " + entry.name, false;
-        return write_bytes(path, wav_file_bytes(maker->second(entry)), error);
-    }
-    case AssetKind::music: {
-        auto maker = catalogue.music.find(entry.pattern);
-        if (maker == catalogue.music.end()) return *error = "nothing composes " + entry.name, false;
-        return write_bytes(path, maker->second(entry), error);
-    }
+        case AssetKind::picture: {
+            auto maker = catalogue.pictures.find(entry.pattern);
+            if (maker == catalogue.pictures.end()) return *error = "nothing draws " + entry.name, false;
+            Picture picture = maker->second(entry);
+            if (picture.width != entry.picture_width() || picture.height != entry.picture_height())
+                return *error = entry.name + " was drawn at the wrong size", false;
+            sheets->add(entry, picture);
+            return write_bmp24(path.string(), picture, error);
+        }
+        case AssetKind::sound: {
+            auto maker = catalogue.sounds.find(entry.pattern);
+            if (maker == catalogue.sounds.end()) return *error = "nothing makes " + entry.name, false;
+            return write_bytes(path, wav_file_bytes(maker->second(entry)), error);
+        }
+        case AssetKind::music: {
+            auto maker = catalogue.music.find(entry.pattern);
+            if (maker == catalogue.music.end()) return *error = "nothing composes " + entry.name, false;
+            return write_bytes(path, maker->second(entry), error);
+        }
     }
     return false;
 }

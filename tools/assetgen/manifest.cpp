@@ -7,8 +7,8 @@ namespace {
 constexpr int PICTURE_DEPTH = 24;
 constexpr int SAMPLE_DEPTH = 8;
 
-AssetEntry picture(AssetGroup group, PictureRole role, const std::string& name, int width, int height,
-                   int columns = 1, int rows = 1) {
+AssetEntry picture(AssetGroup group, PictureRole role, const std::string& name, int width, int height, int columns = 1,
+                   int rows = 1) {
     return {name, name, -1, AssetKind::picture, group, role, width, height, columns, rows, PICTURE_DEPTH};
 }
 
@@ -16,8 +16,7 @@ AssetEntry screen(AssetGroup group, const std::string& name) {
     return picture(group, PictureRole::screen, name, 640, 480);
 }
 
-AssetEntry sprite(AssetGroup group, const std::string& name, int width, int height, int columns = 1,
-                  int rows = 1) {
+AssetEntry sprite(AssetGroup group, const std::string& name, int width, int height, int columns = 1, int rows = 1) {
     return picture(group, PictureRole::sprite, name, width, height, columns, rows);
 }
 
@@ -68,8 +67,8 @@ std::vector<AssetEntry> build_manifest() {
     t.push_back(sprite(G::level1, "lev1_kivo.bmp", 34, 68, 5, 4));
     t.push_back(sprite(G::level1, "lev1_kivo_die.bmp", 104, 68, 1, 2));
     t.push_back(sprite(G::level1, "lev1_wheelchair.bmp", 69, 73, 4, 1));
-    for (const char* name : {"lev1_boardloop.wav", "lev1_jump.wav", "lev1_death.wav", "lev1_car0.wav",
-                             "lev1_car1.wav", "lev1_horn.wav", "lev1_brake.wav", "lev1_jackass.wav"})
+    for (const char* name : {"lev1_boardloop.wav", "lev1_jump.wav", "lev1_death.wav", "lev1_car0.wav", "lev1_car1.wav",
+                             "lev1_horn.wav", "lev1_brake.wav", "lev1_jackass.wav"})
         t.push_back(sound(G::level1, name));
     t.push_back(music(G::level1, "lev1_bgmusic.mid"));
 
@@ -118,13 +117,9 @@ int AssetEntry::picture_height() const {
     return role == PictureRole::sprite ? rows * (cell_height + 1) + 1 : cell_height;
 }
 
-int AssetEntry::cell_x(int column) const {
-    return role == PictureRole::sprite ? column * (cell_width + 1) + 1 : 0;
-}
+int AssetEntry::cell_x(int column) const { return role == PictureRole::sprite ? column * (cell_width + 1) + 1 : 0; }
 
-int AssetEntry::cell_y(int row) const {
-    return role == PictureRole::sprite ? row * (cell_height + 1) + 1 : 0;
-}
+int AssetEntry::cell_y(int row) const { return role == PictureRole::sprite ? row * (cell_height + 1) + 1 : 0; }
 
 const std::vector<AssetEntry>& asset_manifest() {
     static const std::vector<AssetEntry> table = build_manifest();
@@ -151,10 +146,10 @@ std::string asset_disk_path(const std::string& game_name) {
 
 const char* group_name(AssetGroup group) {
     switch (group) {
-    case AssetGroup::shell: return "shell";
-    case AssetGroup::level1: return "level1";
-    case AssetGroup::level2: return "level2";
-    case AssetGroup::level3: return "level3";
+        case AssetGroup::shell: return "shell";
+        case AssetGroup::level1: return "level1";
+        case AssetGroup::level2: return "level2";
+        case AssetGroup::level3: return "level3";
     }
     return "";
 }

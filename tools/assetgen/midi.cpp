@@ -69,10 +69,14 @@ Chord parse_chord(const std::string& s) {
     size_t used;
     Chord c{pitch_class(s, &used), {0, 4, 7}};
     std::string quality = s.substr(used);
-    if (quality == "m") c.tones = {0, 3, 7};
-    else if (quality == "7") c.tones = {0, 4, 7, 10};
-    else if (quality == "m7") c.tones = {0, 3, 7, 10};
-    else if (!quality.empty()) throw std::runtime_error("bad chord '" + s + "'");
+    if (quality == "m")
+        c.tones = {0, 3, 7};
+    else if (quality == "7")
+        c.tones = {0, 4, 7, 10};
+    else if (quality == "m7")
+        c.tones = {0, 3, 7, 10};
+    else if (!quality.empty())
+        throw std::runtime_error("bad chord '" + s + "'");
     return c;
 }
 
@@ -128,8 +132,9 @@ void play_melody(MidiTrack* t, const Section& s, uint32_t start, uint32_t length
         at += len;
     }
     if (at - start != length)
-        throw std::runtime_error("melody '" + s.melody.substr(0, 24) + "...' lasts " + std::to_string((at - start) / EIGHTH) +
-                                 " eighths, its bars " + std::to_string(length / EIGHTH));
+        throw std::runtime_error("melody '" + s.melody.substr(0, 24) + "...' lasts " +
+                                 std::to_string((at - start) / EIGHTH) + " eighths, its bars " +
+                                 std::to_string(length / EIGHTH));
 }
 
 void play_bass(MidiTrack* t, BassStyle style, const std::vector<Chord>& halves, uint32_t start) {
@@ -138,19 +143,19 @@ void play_bass(MidiTrack* t, BassStyle style, const std::vector<Chord>& halves, 
         uint32_t at = start + uint32_t(h) * 2 * TICKS_PER_BEAT;
         int root = bass_key(c, 0), fifth = root + 7;
         switch (style) {
-        case BassStyle::half_notes:
-            t->note(at, TICKS_PER_BEAT * 2 - 40, 2, h % 2 ? fifth - 12 : root, 96);
-            break;
-        case BassStyle::eighth_pump:
-            for (int e = 0; e < 4; ++e) t->note(at + e * EIGHTH, EIGHTH - 30, 2, e == 3 ? fifth - 12 : root, e == 0 ? 104 : 88);
-            break;
-        case BassStyle::oompah:
-            t->note(at, EIGHTH, 2, root, 100);
-            t->note(at + TICKS_PER_BEAT, EIGHTH, 2, fifth - 12, 90);
-            break;
-        case BassStyle::octave_jumps:
-            for (int e = 0; e < 4; ++e) t->note(at + e * EIGHTH, EIGHTH - 40, 2, e % 2 ? root + 12 : root, e % 2 ? 80 : 104);
-            break;
+            case BassStyle::half_notes: t->note(at, TICKS_PER_BEAT * 2 - 40, 2, h % 2 ? fifth - 12 : root, 96); break;
+            case BassStyle::eighth_pump:
+                for (int e = 0; e < 4; ++e)
+                    t->note(at + e * EIGHTH, EIGHTH - 30, 2, e == 3 ? fifth - 12 : root, e == 0 ? 104 : 88);
+                break;
+            case BassStyle::oompah:
+                t->note(at, EIGHTH, 2, root, 100);
+                t->note(at + TICKS_PER_BEAT, EIGHTH, 2, fifth - 12, 90);
+                break;
+            case BassStyle::octave_jumps:
+                for (int e = 0; e < 4; ++e)
+                    t->note(at + e * EIGHTH, EIGHTH - 40, 2, e % 2 ? root + 12 : root, e % 2 ? 80 : 104);
+                break;
         }
     }
 }
@@ -160,24 +165,35 @@ void play_comp(MidiTrack* t, CompStyle style, const std::vector<Chord>& halves, 
         std::vector<int> keys = voicing(halves[h]);
         uint32_t at = start + uint32_t(h) * 2 * TICKS_PER_BEAT;
         switch (style) {
-        case CompStyle::sustained:
-            for (int k : keys) t->note(at, 2 * TICKS_PER_BEAT - 20, 1, k, 64);
-            break;
-        case CompStyle::backbeat:
-            for (int k : keys) t->note(at + TICKS_PER_BEAT, TICKS_PER_BEAT / 2, 1, k, 72);
-            break;
-        case CompStyle::arpeggio:
-            for (int e = 0; e < 4; ++e) t->note(at + e * EIGHTH, EIGHTH, 1, keys[e % keys.size()] + (e == 3 ? 12 : 0), 66);
-            break;
-        case CompStyle::offbeat:
-            for (int b = 0; b < 2; ++b)
-                for (int k : keys) t->note(at + b * TICKS_PER_BEAT + EIGHTH, EIGHTH - 40, 1, k, 70);
-            break;
+            case CompStyle::sustained:
+                for (int k : keys) t->note(at, 2 * TICKS_PER_BEAT - 20, 1, k, 64);
+                break;
+            case CompStyle::backbeat:
+                for (int k : keys) t->note(at + TICKS_PER_BEAT, TICKS_PER_BEAT / 2, 1, k, 72);
+                break;
+            case CompStyle::arpeggio:
+                for (int e = 0; e < 4; ++e)
+                    t->note(at + e * EIGHTH, EIGHTH, 1, keys[e % keys.size()] + (e == 3 ? 12 : 0), 66);
+                break;
+            case CompStyle::offbeat:
+                for (int b = 0; b < 2; ++b)
+                    for (int k : keys) t->note(at + b * TICKS_PER_BEAT + EIGHTH, EIGHTH - 40, 1, k, 70);
+                break;
         }
     }
 }
 
-enum Drum { KICK = 36, SNARE = 38, RIM = 37, CLAP = 39, HAT = 42, OPEN_HAT = 46, CRASH = 49, TOM_HIGH = 50, TOM_LOW = 45 };
+enum Drum {
+    KICK = 36,
+    SNARE = 38,
+    RIM = 37,
+    CLAP = 39,
+    HAT = 42,
+    OPEN_HAT = 46,
+    CRASH = 49,
+    TOM_HIGH = 50,
+    TOM_LOW = 45
+};
 
 void play_drums(MidiTrack* t, DrumStyle style, int bars, uint32_t start, bool opens_song) {
     auto hit = [&](uint32_t at, int drum, int velocity) { t->note(at, EIGHTH / 2, DRUM_CHANNEL, drum, velocity); };
@@ -191,27 +207,27 @@ void play_drums(MidiTrack* t, DrumStyle style, int bars, uint32_t start, bool op
             int beat_index = e / 2;
             if (fill && beat_index == 3) continue;
             switch (style) {
-            case DrumStyle::soft:
-                if (e == 0 || e == 4) hit(at, KICK, 80);
-                if (e == 2 || e == 6) hit(at, RIM, 70);
-                if (beat) hit(at, HAT, 50);
-                break;
-            case DrumStyle::rock:
-                if (e == 0 || e == 4 || e == 5) hit(at, KICK, 100);
-                if (e == 2 || e == 6) hit(at, SNARE, 100);
-                hit(at, HAT, beat ? 80 : 60);
-                break;
-            case DrumStyle::bouncy:
-                if (e == 0 || e == 4) hit(at, KICK, 90);
-                if (e == 2 || e == 6) hit(at, SNARE, 80);
-                if (!beat) hit(at, OPEN_HAT, 55);
-                break;
-            case DrumStyle::electro:
-                if (beat) hit(at, KICK, 100);
-                if (e == 2 || e == 6) hit(at, CLAP, 90);
-                hit(at, HAT, beat ? 70 : 85);
-                hit(at + EIGHTH / 2, HAT, 45);
-                break;
+                case DrumStyle::soft:
+                    if (e == 0 || e == 4) hit(at, KICK, 80);
+                    if (e == 2 || e == 6) hit(at, RIM, 70);
+                    if (beat) hit(at, HAT, 50);
+                    break;
+                case DrumStyle::rock:
+                    if (e == 0 || e == 4 || e == 5) hit(at, KICK, 100);
+                    if (e == 2 || e == 6) hit(at, SNARE, 100);
+                    hit(at, HAT, beat ? 80 : 60);
+                    break;
+                case DrumStyle::bouncy:
+                    if (e == 0 || e == 4) hit(at, KICK, 90);
+                    if (e == 2 || e == 6) hit(at, SNARE, 80);
+                    if (!beat) hit(at, OPEN_HAT, 55);
+                    break;
+                case DrumStyle::electro:
+                    if (beat) hit(at, KICK, 100);
+                    if (e == 2 || e == 6) hit(at, CLAP, 90);
+                    hit(at, HAT, beat ? 70 : 85);
+                    hit(at + EIGHTH / 2, HAT, 45);
+                    break;
             }
         }
         if (fill) {

@@ -94,8 +94,8 @@ Picture sprite_sheet(const AssetEntry& entry, const CellPainter& draw_cell) {
                     uint32_t out = KEY_COLOR;
                     if (a >= 0.5) {
                         // Premultiplied colour over the outline: the soft edge turns dark, not pink.
-                        out = off_key(rgb_of(r + (1 - a) * outline_r, g + (1 - a) * outline_g,
-                                             b + (1 - a) * outline_b));
+                        out =
+                            off_key(rgb_of(r + (1 - a) * outline_r, g + (1 - a) * outline_g, b + (1 - a) * outline_b));
                     }
                     sheet.at(x0 + x, y0 + y) = out;
                 }

@@ -17,9 +17,9 @@ struct Picture {
     uint32_t& at(int x, int y) { return pixels[size_t(y) * width + x]; }
 };
 
-constexpr uint32_t KEY_COLOR = 0xFF00FF;       // magenta, 0xF81F once packed to 5:6:5
-constexpr uint32_t OUTLINE_COLOR = 0x1E1A24;   // the dark edge every sprite shape gets
-constexpr uint32_t SHEET_BORDER = 0x404040;    // the lines between sheet cells
+constexpr uint32_t KEY_COLOR = 0xFF00FF;      // magenta, 0xF81F once packed to 5:6:5
+constexpr uint32_t OUTLINE_COLOR = 0x1E1A24;  // the dark edge every sprite shape gets
+constexpr uint32_t SHEET_BORDER = 0x404040;   // the lines between sheet cells
 
 // An opaque picture from a Cairo surface. Colours that would pack to the key are nudged off it.
 Picture opaque_picture(cairo_surface_t* surface);

@@ -11,7 +11,8 @@ Samples clack(double seconds, double centre, uint32_t seed) {
     Samples s(samples_for(seconds));
     Noise noise(seed);
     Biquad band(Biquad::band_pass, centre, 3);
-    for (size_t i = 0; i < s.size(); ++i) s[i] = band.process(noise.next()) * float(std::exp(-double(i) / (RATE * 0.012)));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = band.process(noise.next()) * float(std::exp(-double(i) / (RATE * 0.012)));
     return s;
 }
 
@@ -58,7 +59,8 @@ Samples crash() {
         double smash = body.process(noise.next()) * std::exp(-t / 0.18);
         s[i] = float(thud * 1.2 + smash * 1.6);
     }
-    for (double at : {0.22, 0.38, 0.5, 0.58}) mix_into(&s, clack(0.07, 700 + at * 800, uint32_t(at * 1000)), samples_for(at), 0.8 - at * 0.6);
+    for (double at : {0.22, 0.38, 0.5, 0.58})
+        mix_into(&s, clack(0.07, 700 + at * 800, uint32_t(at * 1000)), samples_for(at), 0.8 - at * 0.6);
     normalise(&s, 0.9);
     return s;
 }
@@ -118,7 +120,9 @@ Samples brake() {
 }
 
 // The driver's yell, two syllables: "jack" and a long, rising "ass".
-double yell_pitch(double t) { return t < 0.3 ? 170 + 60 * t : t < 0.6 ? 210 + 120 * (t - 0.34) : 240 - 120 * (t - 0.6); }
+double yell_pitch(double t) {
+    return t < 0.3 ? 170 + 60 * t : t < 0.6 ? 210 + 120 * (t - 0.34) : 240 - 120 * (t - 0.6);
+}
 Formants yell_formants(double t) {
     (void)t;
     return {780, 1750, 2550};  // the open "a" of both syllables, shouted
@@ -132,9 +136,9 @@ Samples shout() {
     for (size_t i = 0; i < s.size(); ++i) {
         double t = i / RATE;
         float n = noise.next();
-        double j = sh.process(n) * envelope(t, 0.0, 0.01, 0.07, 0.02) * 0.5;        // "j"
-        double k = burst.process(n) * envelope(t, 0.30, 0.003, 0.33, 0.02) * 0.8;   // "ck"
-        double z = ss.process(n) * envelope(t, 0.56, 0.05, 0.9, 0.2) * 0.45;        // "ss"
+        double j = sh.process(n) * envelope(t, 0.0, 0.01, 0.07, 0.02) * 0.5;       // "j"
+        double k = burst.process(n) * envelope(t, 0.30, 0.003, 0.33, 0.02) * 0.8;  // "ck"
+        double z = ss.process(n) * envelope(t, 0.56, 0.05, 0.9, 0.2) * 0.45;       // "ss"
         s[i] += float(j + k + z);
     }
     normalise(&s, 0.9);

@@ -194,8 +194,8 @@ void draw_street_tile(cairo_t* cr, bool dusk) {
     // The sidewalk the rider rides on, in slabs that repeat every 64 pixels.
     auto pavement = [&](double y0, double y1) {
         cairo_rectangle(cr, 0, y0, 640, y1 - y0);
-        fill_gradient_outlined(cr, y0, dusk ? hex(0xB0A8A8) : hex(0xE2DCD0), y1,
-                               dusk ? hex(0x8C8488) : hex(0xC8C0B2), 0);
+        fill_gradient_outlined(cr, y0, dusk ? hex(0xB0A8A8) : hex(0xE2DCD0), y1, dusk ? hex(0x8C8488) : hex(0xC8C0B2),
+                               0);
         set_color(cr, dusk ? hex(0x706870) : hex(0xA49C90));
         cairo_set_line_width(cr, 1.5);
         for (double x = 0; x < 640; x += 64) {
@@ -223,7 +223,8 @@ void draw_street_tile(cairo_t* cr, bool dusk) {
                            dusk ? hex(0x2A2A32) : hex(0x4A4C52), 0);
     Scatter grit(3);
     for (int i = 0; i < 500; ++i) {
-        double x = std::floor(grit.next() * 640), y = ROAD_TOP + 1 + std::floor(grit.next() * (ROAD_BOTTOM - ROAD_TOP - 2));
+        double x = std::floor(grit.next() * 640),
+               y = ROAD_TOP + 1 + std::floor(grit.next() * (ROAD_BOTTOM - ROAD_TOP - 2));
         cairo_rectangle(cr, x, y, 1, 1);
         set_color(cr, grit.next() > 0.5 ? hex(0x6A6C74) : hex(0x404248));
         cairo_fill(cr);
@@ -250,151 +251,151 @@ void draw_street_tile(cairo_t* cr, bool dusk) {
 
 void draw_house(cairo_t* cr, int style) {
     switch (style) {
-    case 0:  // cottage: yellow, red gable, chimney
-        chimney(cr, 106, 22, 40);
-        walls(cr, 22, 142, 70, hex(0xF6D36B));
-        gable(cr, 12, 152, 72, 16, hex(0xC8402F));
-        window(cr, 36, 86, 24, 22, false);
-        window(cr, 104, 86, 24, 22, true);
-        window(cr, 72, 40, 20, 18, false);
-        door(cr, 82, 20, 36, hex(0x3A6AB0));
-        bush(cr, 26, 24);
-        break;
-    case 1:  // tall blue house on two storeys
-        walls(cr, 30, 134, 44, hex(0x6FA8DC));
-        gable(cr, 22, 142, 46, 4, hex(0x505866));
-        for (double x : {42.0, 72.0, 102.0}) window(cr, x, 56, 20, 22, x == 72.0);
-        window(cr, 42, 94, 20, 22, false);
-        window(cr, 102, 94, 20, 22, true);
-        door(cr, 82, 18, 34, hex(0xE8E4D8));
-        cairo_rectangle(cr, 30, 84, 104, 3);
-        fill_outlined(cr, hex(0xF4F4F0), 1.0);
-        break;
-    case 2:  // brick town house with a flat roof and bay window
-        walls(cr, 28, 136, 22, hex(0xB5523B));
-        bricks(cr, 28, 136, 22, hex(0xB5523B));
-        cairo_rectangle(cr, 24, 16, 116, 8);
-        fill_outlined(cr, hex(0xF0EAE0), OL);
-        for (double x : {40.0, 70.0, 100.0}) window(cr, x, 34, 22, 26, false);
-        cairo_move_to(cr, 34, 70);
-        cairo_line_to(cr, 84, 70);
-        cairo_line_to(cr, 80, 112);
-        cairo_line_to(cr, 38, 112);
-        cairo_close_path(cr);
-        fill_outlined(cr, hex(0xF0EAE0), OL);
-        window(cr, 42, 76, 34, 30, true);
-        door(cr, 110, 20, 40, hex(0x2E7A4A));
-        break;
-    case 3:  // wide green bungalow with a hip roof and porch
-        walls(cr, 12, 152, 80, hex(0x8CC084));
-        cairo_move_to(cr, 2, 84);
-        cairo_line_to(cr, 40, 44);
-        cairo_line_to(cr, 124, 44);
-        cairo_line_to(cr, 162, 84);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, 44, hex(0x8A6450), 84, hex(0x5E4030), OL);
-        window(cr, 24, 94, 28, 22, false);
-        window(cr, 112, 94, 28, 22, true);
-        cairo_rectangle(cr, 62, 86, 40, 4);
-        fill_outlined(cr, hex(0xF4F4F0), 1.0);
-        for (double x : {62.0, 99.0}) {
-            cairo_rectangle(cr, x, 90, 3, 45);
+        case 0:  // cottage: yellow, red gable, chimney
+            chimney(cr, 106, 22, 40);
+            walls(cr, 22, 142, 70, hex(0xF6D36B));
+            gable(cr, 12, 152, 72, 16, hex(0xC8402F));
+            window(cr, 36, 86, 24, 22, false);
+            window(cr, 104, 86, 24, 22, true);
+            window(cr, 72, 40, 20, 18, false);
+            door(cr, 82, 20, 36, hex(0x3A6AB0));
+            bush(cr, 26, 24);
+            break;
+        case 1:  // tall blue house on two storeys
+            walls(cr, 30, 134, 44, hex(0x6FA8DC));
+            gable(cr, 22, 142, 46, 4, hex(0x505866));
+            for (double x : {42.0, 72.0, 102.0}) window(cr, x, 56, 20, 22, x == 72.0);
+            window(cr, 42, 94, 20, 22, false);
+            window(cr, 102, 94, 20, 22, true);
+            door(cr, 82, 18, 34, hex(0xE8E4D8));
+            cairo_rectangle(cr, 30, 84, 104, 3);
             fill_outlined(cr, hex(0xF4F4F0), 1.0);
-        }
-        door(cr, 82, 20, 38, hex(0xC84A30));
-        bush(cr, 118, 34);
-        break;
-    case 4:  // white house, blue roof, garage
-        walls(cr, 104, 156, 86, hex(0xE8E8E0));
-        cairo_rectangle(cr, 100, 80, 60, 7);
-        fill_outlined(cr, hex(0x3A6AB0), OL);
-        rounded_rect(cr, 110, 96, 40, 39, 1);
-        fill_outlined(cr, hex(0xD0D4DC), OL);
-        for (double y = 104; y < 134; y += 8) {
-            cairo_move_to(cr, 111, y);
-            cairo_line_to(cr, 149, y);
-        }
-        set_color(cr, hex(0x9098A4));
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-        walls(cr, 16, 104, 62, hex(0xF4F2EC));
-        gable(cr, 8, 112, 64, 14, hex(0x3A6AB0));
-        circle_path(cr, 60, 46, 8);
-        fill_outlined(cr, hex(0xFAFAF4), 1.0);
-        circle_path(cr, 60, 46, 5.5);
-        fill_gradient_outlined(cr, 40, hex(0xCDEBFF), 52, hex(0x6E9CCB), 1.0);
-        window(cr, 26, 78, 22, 24, false);
-        window(cr, 72, 78, 22, 24, false);
-        door(cr, 60, 18, 32, hex(0xE0A030));
-        break;
-    case 5:  // terracotta house with a tiled roof and arches
-        walls(cr, 20, 144, 58, hex(0xE8A86A));
-        cairo_move_to(cr, 10, 62);
-        cairo_line_to(cr, 34, 30);
-        cairo_line_to(cr, 130, 30);
-        cairo_line_to(cr, 154, 62);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, 30, hex(0xD86440), 62, hex(0xA8442A), OL);
-        cairo_save(cr);
-        cairo_move_to(cr, 10, 62);
-        cairo_line_to(cr, 34, 30);
-        cairo_line_to(cr, 130, 30);
-        cairo_line_to(cr, 154, 62);
-        cairo_close_path(cr);
-        cairo_clip(cr);
-        for (double y = 38; y < 62; y += 7) {
-            for (double x = 10; x < 156; x += 8) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x + 4, y, 4, 0, M_PI);
+            break;
+        case 2:  // brick town house with a flat roof and bay window
+            walls(cr, 28, 136, 22, hex(0xB5523B));
+            bricks(cr, 28, 136, 22, hex(0xB5523B));
+            cairo_rectangle(cr, 24, 16, 116, 8);
+            fill_outlined(cr, hex(0xF0EAE0), OL);
+            for (double x : {40.0, 70.0, 100.0}) window(cr, x, 34, 22, 26, false);
+            cairo_move_to(cr, 34, 70);
+            cairo_line_to(cr, 84, 70);
+            cairo_line_to(cr, 80, 112);
+            cairo_line_to(cr, 38, 112);
+            cairo_close_path(cr);
+            fill_outlined(cr, hex(0xF0EAE0), OL);
+            window(cr, 42, 76, 34, 30, true);
+            door(cr, 110, 20, 40, hex(0x2E7A4A));
+            break;
+        case 3:  // wide green bungalow with a hip roof and porch
+            walls(cr, 12, 152, 80, hex(0x8CC084));
+            cairo_move_to(cr, 2, 84);
+            cairo_line_to(cr, 40, 44);
+            cairo_line_to(cr, 124, 44);
+            cairo_line_to(cr, 162, 84);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, 44, hex(0x8A6450), 84, hex(0x5E4030), OL);
+            window(cr, 24, 94, 28, 22, false);
+            window(cr, 112, 94, 28, 22, true);
+            cairo_rectangle(cr, 62, 86, 40, 4);
+            fill_outlined(cr, hex(0xF4F4F0), 1.0);
+            for (double x : {62.0, 99.0}) {
+                cairo_rectangle(cr, x, 90, 3, 45);
+                fill_outlined(cr, hex(0xF4F4F0), 1.0);
             }
-            set_color(cr, hex(0x8A3420));
+            door(cr, 82, 20, 38, hex(0xC84A30));
+            bush(cr, 118, 34);
+            break;
+        case 4:  // white house, blue roof, garage
+            walls(cr, 104, 156, 86, hex(0xE8E8E0));
+            cairo_rectangle(cr, 100, 80, 60, 7);
+            fill_outlined(cr, hex(0x3A6AB0), OL);
+            rounded_rect(cr, 110, 96, 40, 39, 1);
+            fill_outlined(cr, hex(0xD0D4DC), OL);
+            for (double y = 104; y < 134; y += 8) {
+                cairo_move_to(cr, 111, y);
+                cairo_line_to(cr, 149, y);
+            }
+            set_color(cr, hex(0x9098A4));
             cairo_set_line_width(cr, 1.0);
             cairo_stroke(cr);
-        }
-        cairo_restore(cr);
-        for (double x : {34.0, 108.0}) {
-            cairo_move_to(cr, x, 110);
-            cairo_line_to(cr, x, 82);
-            cairo_arc(cr, x + 11, 82, 11, M_PI, 2 * M_PI);
-            cairo_line_to(cr, x + 22, 110);
+            walls(cr, 16, 104, 62, hex(0xF4F2EC));
+            gable(cr, 8, 112, 64, 14, hex(0x3A6AB0));
+            circle_path(cr, 60, 46, 8);
+            fill_outlined(cr, hex(0xFAFAF4), 1.0);
+            circle_path(cr, 60, 46, 5.5);
+            fill_gradient_outlined(cr, 40, hex(0xCDEBFF), 52, hex(0x6E9CCB), 1.0);
+            window(cr, 26, 78, 22, 24, false);
+            window(cr, 72, 78, 22, 24, false);
+            door(cr, 60, 18, 32, hex(0xE0A030));
+            break;
+        case 5:  // terracotta house with a tiled roof and arches
+            walls(cr, 20, 144, 58, hex(0xE8A86A));
+            cairo_move_to(cr, 10, 62);
+            cairo_line_to(cr, 34, 30);
+            cairo_line_to(cr, 130, 30);
+            cairo_line_to(cr, 154, 62);
             cairo_close_path(cr);
-            fill_gradient_outlined(cr, 71, hex(0xCDEBFF), 110, hex(0x6E9CCB), OL);
-        }
-        cairo_move_to(cr, 70, 135);
-        cairo_line_to(cr, 70, 96);
-        cairo_arc(cr, 82, 96, 12, M_PI, 2 * M_PI);
-        cairo_line_to(cr, 94, 135);
-        cairo_close_path(cr);
-        fill_outlined(cr, hex(0x7A4A2A), OL);
-        rounded_rect(cr, 128, 118, 12, 17, 2);
-        fill_outlined(cr, hex(0xC86A3A), 1.0);
-        circle_path(cr, 134, 112, 8);
-        fill_outlined(cr, hex(0x3E9A3E), 1.0);
-        break;
-    default:  // teal A-frame with a tall window
-        cairo_move_to(cr, 22, 135);
-        cairo_line_to(cr, 82, 4);
-        cairo_line_to(cr, 142, 135);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, 4, hex(0x4A8A7A), 135, hex(0x2E6054), OL);
-        cairo_move_to(cr, 42, 135);
-        cairo_line_to(cr, 82, 42);
-        cairo_line_to(cr, 122, 135);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, 42, hex(0xB4E0D8), 135, hex(0x8CC8BC), OL);
-        cairo_move_to(cr, 66, 96);
-        cairo_line_to(cr, 82, 58);
-        cairo_line_to(cr, 98, 96);
-        cairo_close_path(cr);
-        fill_gradient_outlined(cr, 58, hex(0xFFF2B0), 96, hex(0xF6C860), OL);
-        cairo_move_to(cr, 82, 58);
-        cairo_line_to(cr, 82, 96);
-        set_color(cr, hex(0xFAFAF4));
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-        door(cr, 82, 18, 32, hex(0xF0C040));
-        bush(cr, 130, 26);
-        break;
+            fill_gradient_outlined(cr, 30, hex(0xD86440), 62, hex(0xA8442A), OL);
+            cairo_save(cr);
+            cairo_move_to(cr, 10, 62);
+            cairo_line_to(cr, 34, 30);
+            cairo_line_to(cr, 130, 30);
+            cairo_line_to(cr, 154, 62);
+            cairo_close_path(cr);
+            cairo_clip(cr);
+            for (double y = 38; y < 62; y += 7) {
+                for (double x = 10; x < 156; x += 8) {
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, x + 4, y, 4, 0, M_PI);
+                }
+                set_color(cr, hex(0x8A3420));
+                cairo_set_line_width(cr, 1.0);
+                cairo_stroke(cr);
+            }
+            cairo_restore(cr);
+            for (double x : {34.0, 108.0}) {
+                cairo_move_to(cr, x, 110);
+                cairo_line_to(cr, x, 82);
+                cairo_arc(cr, x + 11, 82, 11, M_PI, 2 * M_PI);
+                cairo_line_to(cr, x + 22, 110);
+                cairo_close_path(cr);
+                fill_gradient_outlined(cr, 71, hex(0xCDEBFF), 110, hex(0x6E9CCB), OL);
+            }
+            cairo_move_to(cr, 70, 135);
+            cairo_line_to(cr, 70, 96);
+            cairo_arc(cr, 82, 96, 12, M_PI, 2 * M_PI);
+            cairo_line_to(cr, 94, 135);
+            cairo_close_path(cr);
+            fill_outlined(cr, hex(0x7A4A2A), OL);
+            rounded_rect(cr, 128, 118, 12, 17, 2);
+            fill_outlined(cr, hex(0xC86A3A), 1.0);
+            circle_path(cr, 134, 112, 8);
+            fill_outlined(cr, hex(0x3E9A3E), 1.0);
+            break;
+        default:  // teal A-frame with a tall window
+            cairo_move_to(cr, 22, 135);
+            cairo_line_to(cr, 82, 4);
+            cairo_line_to(cr, 142, 135);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, 4, hex(0x4A8A7A), 135, hex(0x2E6054), OL);
+            cairo_move_to(cr, 42, 135);
+            cairo_line_to(cr, 82, 42);
+            cairo_line_to(cr, 122, 135);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, 42, hex(0xB4E0D8), 135, hex(0x8CC8BC), OL);
+            cairo_move_to(cr, 66, 96);
+            cairo_line_to(cr, 82, 58);
+            cairo_line_to(cr, 98, 96);
+            cairo_close_path(cr);
+            fill_gradient_outlined(cr, 58, hex(0xFFF2B0), 96, hex(0xF6C860), OL);
+            cairo_move_to(cr, 82, 58);
+            cairo_line_to(cr, 82, 96);
+            set_color(cr, hex(0xFAFAF4));
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+            door(cr, 82, 18, 32, hex(0xF0C040));
+            bush(cr, 130, 26);
+            break;
     }
 }
 

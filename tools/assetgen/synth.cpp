@@ -12,9 +12,9 @@ void Biquad::tune(double frequency, double q) {
     double w = 2 * M_PI * std::min(frequency, RATE * 0.45) / RATE;
     double alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
     switch (kind_) {
-    case low_pass: b0_ = (1 - c) / 2, b1_ = 1 - c, b2_ = (1 - c) / 2; break;
-    case high_pass: b0_ = (1 + c) / 2, b1_ = -(1 + c), b2_ = (1 + c) / 2; break;
-    case band_pass: b0_ = alpha, b1_ = 0, b2_ = -alpha; break;
+        case low_pass: b0_ = (1 - c) / 2, b1_ = 1 - c, b2_ = (1 - c) / 2; break;
+        case high_pass: b0_ = (1 + c) / 2, b1_ = -(1 + c), b2_ = (1 + c) / 2; break;
+        case band_pass: b0_ = alpha, b1_ = 0, b2_ = -alpha; break;
     }
     b0_ /= a0, b1_ /= a0, b2_ /= a0;
     a1_ = -2 * c / a0;
@@ -57,8 +57,8 @@ Samples seamless_loop(const Samples& take, int loop_length, int crossfade) {
     return loop;
 }
 
-Samples voice(double seconds, double (*pitch)(double t), Formants (*formants)(double t),
-              double (*loudness)(double t), uint32_t seed) {
+Samples voice(double seconds, double (*pitch)(double t), Formants (*formants)(double t), double (*loudness)(double t),
+              uint32_t seed) {
     Samples out(samples_for(seconds));
     Biquad f1(Biquad::band_pass, 700, 6), f2(Biquad::band_pass, 1200, 10), f3(Biquad::band_pass, 2500, 14);
     Noise breath(seed);

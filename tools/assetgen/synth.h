@@ -49,5 +49,5 @@ Samples seamless_loop(const Samples& take, int loop_length, int crossfade);
 struct Formants {
     double f1, f2, f3;
 };
-Samples voice(double seconds, double (*pitch)(double t), Formants (*formants)(double t),
-              double (*loudness)(double t), uint32_t seed);
+Samples voice(double seconds, double (*pitch)(double t), Formants (*formants)(double t), double (*loudness)(double t),
+              uint32_t seed);

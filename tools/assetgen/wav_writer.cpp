@@ -28,8 +28,8 @@ std::vector<uint8_t> wav_file_bytes(const std::vector<float>& samples) {
     tag(&out, "WAVE");
     tag(&out, "fmt ");
     put32(&out, 16);
-    put16(&out, 1);            // PCM
-    put16(&out, 1);            // mono
+    put16(&out, 1);  // PCM
+    put16(&out, 1);  // mono
     put32(&out, SAMPLE_RATE);
     put32(&out, SAMPLE_RATE);  // bytes per second
     put16(&out, 1);            // block align

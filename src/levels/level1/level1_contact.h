@@ -14,6 +14,6 @@ bool boxes_in_contact(const ContactBox& a, const ContactBox& b);
 // Rows ft .. ft + h/5 at the bottom of the rider's picture, columns of its whole width.
 ContactBox rider_feet_box();
 ContactBox manhole_box(const Sprite& manhole);
-ContactBox hydrant_box(const Sprite& hydrant);  // its bottom third
+ContactBox hydrant_box(const Sprite& hydrant);     // its bottom third
 ContactBox bottom_half_box(const Sprite& sprite);  // wheelchair and cars
 ContactBox goal_box();

@@ -12,20 +12,15 @@
 
 namespace {
 
-bool key_down(uint8_t scan_code)
-{
-    return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0;
-}
+bool key_down(uint8_t scan_code) { return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0; }
 
-void keep_playing(int music)
-{
+void keep_playing(int music) {
     if (music_status(music) != MUSIC_SLOT_PLAYING) music_play(music);
 }
 
 // Moves the whole street, the rider and the traffic sideways; the wheelchair is left to the caller.
-void street_shift(int dx)
-{
-    Sprite* const singles[] = {&rider,      &rider_fallen,    &restaurant,     &apartment,     lane_car[0],
+void street_shift(int dx) {
+    Sprite* const singles[] = {&rider,      &rider_fallen,    &restaurant,      &apartment,       lane_car[0],
                                lane_car[1], &street_tiles[0], &street_tiles[1], &restaurant_lawn, &apartment_lawn};
     for (Sprite* sprite : singles) sprite->x += dx;
     for (int i = 0; i < HOUSE_COUNT; i++) {
@@ -36,8 +31,7 @@ void street_shift(int dx)
     for (Sprite& hydrant : hydrants) hydrant.x += dx;
 }
 
-void result_screen()
-{
+void result_screen() {
     keep_playing(intro_music);
     back_buffer_lock();
     const Image* picture = level1_result == LEVEL1_WON ? &level1_win_image : &level1_lose_image;
@@ -49,13 +43,11 @@ void result_screen()
 }
 
 // A building's lawn reaches down to row 313 whatever the building's height offset.
-int lawn_height(const Sprite& building)
-{
+int lawn_height(const Sprite& building) {
     return static_cast<int>(265 - static_cast<double>(building.y) - building.height / 2);
 }
 
-void timer_and_texts_draw()
-{
+void timer_and_texts_draw() {
     back_buffer_lock();
     time_remaining = static_cast<float>(static_cast<double>(time_remaining) - 0.03);
     char text[48];
@@ -67,8 +59,7 @@ void timer_and_texts_draw()
     back_buffer_unlock();
 }
 
-void level1_end(int32_t result)
-{
+void level1_end(int32_t result) {
     sound_stop_all();
     music_stop(current_music);
     level1_result = result;
@@ -76,8 +67,7 @@ void level1_end(int32_t result)
 
 }  // namespace
 
-int level1_frame()
-{
+int level1_frame() {
     if (keyboard_read(keyboard_state) != 1) return 1;
     if (level1_result != LEVEL1_PLAYING) {
         result_screen();
@@ -105,8 +95,7 @@ int level1_frame()
 
 // A new attempt starts protected, near the start of the street: the street is shifted back as a
 // whole, rider and traffic with it, and the next frames bring the rider back to the middle.
-void level1_reset()
-{
+void level1_reset() {
     time_remaining = 90.0f;
     fall_ticks = 0;
     blink_ticks = 1;
@@ -117,8 +106,7 @@ void level1_reset()
 }
 
 // Two tiles leapfrog one another: one that is off screen is moved a whole pair of widths on.
-void street_tiles_update()
-{
+void street_tiles_update() {
     for (Sprite& tile : street_tiles) {
         if (tile.x + 640.0 >= 0 && tile.x <= 640) {
             sprite_draw(&tile, back_buffer);
@@ -131,8 +119,7 @@ void street_tiles_update()
 }
 
 // Every house and lawn is drawn every frame; the clipper discards those off screen.
-void scenery_draw()
-{
+void scenery_draw() {
     for (int i = 0; i < HOUSE_COUNT; i++) {
         sprite_draw_scaled(&house_lawns[i], static_cast<int>(houses[i].width * 1.3), lawn_height(houses[i]),
                            back_buffer);
@@ -140,25 +127,21 @@ void scenery_draw()
     }
     sprite_draw_scaled(&restaurant_lawn, static_cast<int>(restaurant.width * 1.8), lawn_height(restaurant),
                        back_buffer);
-    sprite_draw_scaled(&apartment_lawn, static_cast<int>(apartment.width * 1.3), lawn_height(apartment),
-                       back_buffer);
+    sprite_draw_scaled(&apartment_lawn, static_cast<int>(apartment.width * 1.3), lawn_height(apartment), back_buffer);
     sprite_draw(&restaurant, back_buffer);
     sprite_draw(&apartment, back_buffer);
 }
 
-void manholes_draw()
-{
+void manholes_draw() {
     for (const Sprite& manhole : manholes) sprite_draw(&manhole, back_buffer);
 }
 
-void hydrants_draw()
-{
+void hydrants_draw() {
     for (const Sprite& hydrant : hydrants) sprite_draw(&hydrant, back_buffer);
 }
 
 // Keeps the rider at or left of the middle until the end of the street is in view.
-void street_scroll()
-{
+void street_scroll() {
     if (apartment.x + static_cast<double>(apartment.width) + 50 < 640) return;
     const Sprite& shown = fall_ticks > 0 ? rider_fallen : rider;
     if (shown.x <= 320) return;

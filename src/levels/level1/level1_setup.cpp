@@ -50,8 +50,7 @@ int32_t wheelchair_turned;
 
 // In single precision the top draw, 32767, rounds up to exactly 1, which would pick a house
 // picture and a car one past the last; it is kept just below 1 instead.
-float level1_random()
-{
+float level1_random() {
     const float r = static_cast<float>(game_rand()) * 3.0518509e-5f;
     return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
 }
@@ -61,16 +60,14 @@ namespace {
 constexpr int CELL_MODE = 0;
 constexpr int PIXEL_MODE = 1;
 
-bool create(Sprite* sprite, int x, int y, int width, int height, int frames, uint32_t attributes)
-{
-    return sprite_create(sprite, x, y, width, height, frames, attributes, DDSCAPS_SYSTEMMEMORY, LEVEL1_COLOR_KEY,
-                         16) == 1;
+bool create(Sprite* sprite, int x, int y, int width, int height, int frames, uint32_t attributes) {
+    return sprite_create(sprite, x, y, width, height, frames, attributes, DDSCAPS_SYSTEMMEMORY, LEVEL1_COLOR_KEY, 16) ==
+           1;
 }
 
 // Copies a frame only out of a picture that loaded and holds the whole cell, so that a missing or
 // short file leaves the frame blank instead of being read beyond its end.
-void copy_frame(Sprite* sprite, bool loaded, int frame, int cx, int cy, int mode)
-{
+void copy_frame(Sprite* sprite, bool loaded, int frame, int cx, int cy, int mode) {
     if (!loaded || load_bitmap.buffer == nullptr) return;
     const int x = mode == CELL_MODE ? cx * (sprite->width + 1) + 1 : cx;
     const int y = mode == CELL_MODE ? cy * (sprite->height + 1) + 1 : cy;
@@ -80,13 +77,9 @@ void copy_frame(Sprite* sprite, bool loaded, int frame, int cx, int cy, int mode
     sprite_load_frame(sprite, &load_bitmap, frame, cx, cy, mode);
 }
 
-bool picture_load(const char* file_name)
-{
-    return bitmap_load(&load_bitmap, file_name) == 1;
-}
+bool picture_load(const char* file_name) { return bitmap_load(&load_bitmap, file_name) == 1; }
 
-void screen_picture_load(Image* image, const char* file_name)
-{
+void screen_picture_load(Image* image, const char* file_name) {
     const bool loaded = picture_load(file_name);
     image_create(image, 0, 0, 640, 480, 16);
     if (loaded) image_load(image, &load_bitmap, 0, 0, PIXEL_MODE);
@@ -94,8 +87,7 @@ void screen_picture_load(Image* image, const char* file_name)
 }
 
 // A one-frame still sprite from cell (0, 0) of its own picture.
-bool still_load(Sprite* sprite, const char* file_name, int x, int y, int width, int height)
-{
+bool still_load(Sprite* sprite, const char* file_name, int x, int y, int width, int height) {
     const bool loaded = picture_load(file_name);
     const bool created = create(sprite, x, y, width, height, 1, LEVEL1_STILL);
     if (created) copy_frame(sprite, loaded, 0, 0, 0, CELL_MODE);
@@ -103,8 +95,7 @@ bool still_load(Sprite* sprite, const char* file_name, int x, int y, int width, 
     return created;
 }
 
-void pictures_and_tiles_load()
-{
+void pictures_and_tiles_load() {
     screen_picture_load(&level1_win_image, "lev1_win.bmp");
     screen_picture_load(&level1_lose_image, "lev1_lose.bmp");
     const bool loaded = picture_load("lev1_backgroundtile.bmp");
@@ -115,8 +106,7 @@ void pictures_and_tiles_load()
     bitmap_unload(&load_bitmap);
 }
 
-bool houses_load()
-{
+bool houses_load() {
     const bool loaded = picture_load("lev1_houses.bmp");
     bool created = true;
     for (int i = 0; i < HOUSE_COUNT && created; i++) {
@@ -135,18 +125,14 @@ bool houses_load()
 }
 
 // A lawn lies in front of its building, 20 pixels up into its bottom.
-int lawn_y(const Sprite& building)
-{
-    return static_cast<int>(building.height + static_cast<double>(building.y) - 20);
-}
+int lawn_y(const Sprite& building) { return static_cast<int>(building.height + static_cast<double>(building.y) - 20); }
 
-void lawns_load()
-{
+void lawns_load() {
     const bool loaded = picture_load("lev1_lawn.bmp");
     bool created = true;
     for (int i = 0; i < HOUSE_COUNT && created; i++) {
-        created = create(&house_lawns[i], static_cast<int>(houses[i].x - 5.0), lawn_y(houses[i]), 94, 46, 1,
-                         LEVEL1_STILL);
+        created =
+            create(&house_lawns[i], static_cast<int>(houses[i].x - 5.0), lawn_y(houses[i]), 94, 46, 1, LEVEL1_STILL);
         if (created) copy_frame(&house_lawns[i], loaded, 0, 0, 0, CELL_MODE);
     }
     if (created) {
@@ -154,15 +140,14 @@ void lawns_load()
                          LEVEL1_STILL);
         if (created) copy_frame(&restaurant_lawn, loaded, 0, 0, 0, CELL_MODE);
     }
-    if (created && create(&apartment_lawn, static_cast<int>(apartment.x - 5.0), lawn_y(apartment), 94, 46, 1,
-                          LEVEL1_STILL)) {
+    if (created &&
+        create(&apartment_lawn, static_cast<int>(apartment.x - 5.0), lawn_y(apartment), 94, 46, 1, LEVEL1_STILL)) {
         copy_frame(&apartment_lawn, loaded, 0, 0, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
 }
 
-void scenery_load()
-{
+void scenery_load() {
     if (!still_load(&restaurant, "lev1_restaurant.bmp", 25, 145, 164, 136)) return;
     if (!houses_load()) return;
     const Sprite& last = houses[HOUSE_COUNT - 1];
@@ -171,8 +156,7 @@ void scenery_load()
     lawns_load();
 }
 
-void manholes_load()
-{
+void manholes_load() {
     const bool loaded = picture_load("lev1_manhole.bmp");
     for (int k = 0; k < MANHOLE_COUNT; k++) {
         int x, y;
@@ -190,8 +174,7 @@ void manholes_load()
     bitmap_unload(&load_bitmap);
 }
 
-void hydrants_load()
-{
+void hydrants_load() {
     const bool loaded = picture_load("lev1_hydrant.bmp");
     for (int k = 0; k < HYDRANT_COUNT; k++) {
         const int o = 1250 + 750 * k;
@@ -210,8 +193,7 @@ void hydrants_load()
     bitmap_unload(&load_bitmap);
 }
 
-void cars_load()
-{
+void cars_load() {
     static const int driving_left[] = {0, 1};
     static const int driving_right[] = {2, 3};
     for (int k = 0; k < CAR_COUNT; k++) {
@@ -239,8 +221,7 @@ void cars_load()
     lane_car[1] = &cars[b];
 }
 
-void riders_load()
-{
+void riders_load() {
     if (!create(&rider, 0, 0, 34, 68, 20, LEVEL1_ANIMATED)) return;
     bool loaded = picture_load("lev1_kivo.bmp");
     for (int r = 0; r < 4; r++) {
@@ -260,8 +241,7 @@ void riders_load()
     bitmap_unload(&load_bitmap);
 }
 
-void wheelchair_load()
-{
+void wheelchair_load() {
     static const int rolling_left[] = {2, 3};
     static const int rolling_right[] = {0, 1};
     const bool loaded = picture_load("lev1_wheelchair.bmp");
@@ -276,8 +256,7 @@ void wheelchair_load()
     bitmap_unload(&load_bitmap);
 }
 
-void sounds_load()
-{
+void sounds_load() {
     board_sound = sound_load_wav("lev1_boardloop.wav", SOUND_BUFFER_FLAGS);
     jump_sound = sound_load_wav("lev1_jump.wav", SOUND_BUFFER_FLAGS);
     crash_sound = sound_load_wav("lev1_death.wav", SOUND_BUFFER_FLAGS);
@@ -294,8 +273,7 @@ void sounds_load()
 }  // namespace
 
 // The order of the steps is the order of the random draws that lay out the street.
-void level1_load()
-{
+void level1_load() {
     pictures_and_tiles_load();
     scenery_load();
     manholes_load();
@@ -306,8 +284,7 @@ void level1_load()
     sounds_load();
 }
 
-void level1_unload()
-{
+void level1_unload() {
     image_destroy(&level1_win_image);
     image_destroy(&level1_lose_image);
     sprite_destroy(&street_tiles[0]);

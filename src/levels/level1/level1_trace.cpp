@@ -2,8 +2,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
 
-void level1_trace(std::FILE* out)
-{
+void level1_trace(std::FILE* out) {
     std::fprintf(out,
                  ",\"time_remaining\":%.9g,\"scroll_total\":%d,\"level1_result\":%d,\"fall_ticks\":%d"
                  ",\"blink_ticks\":%d,\"jumping\":%d",

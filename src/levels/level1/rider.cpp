@@ -16,25 +16,17 @@ constexpr int JUMP_LIFT = 20;
 constexpr int FALL_FRAMES = 200;
 constexpr int BLINK_FRAMES = 60;
 
-bool key_down(uint8_t scan_code)
-{
-    return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0;
-}
+bool key_down(uint8_t scan_code) { return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0; }
 
-void damp(float* speed)
-{
+void damp(float* speed) {
     *speed *= DAMPING;
     if (std::fabs(*speed) < 0.1f) *speed = 0;
 }
 
 // The picture row of the current sequence: ride sequences 0..3 and push sequences 4..7 share rows.
-int rider_row()
-{
-    return rider.animation % 4;
-}
+int rider_row() { return rider.animation % 4; }
 
-void sideways_steer()
-{
+void sideways_steer() {
     if (jumping) return;  // the speed of the take-off is held
     if (fall_ticks > 0) {
         damp(&rider_fallen.vx);
@@ -49,8 +41,7 @@ void sideways_steer()
     }
 }
 
-void rows_steer()
-{
+void rows_steer() {
     if (fall_ticks > 0) {
         damp(&rider_fallen.vy);
     } else if (key_down(DIK_UP)) {
@@ -62,8 +53,7 @@ void rows_steer()
     }
 }
 
-void animation_choose()
-{
+void animation_choose() {
     int sequence;
     if (rider.vx > 0) {
         sequence = pushing ? 6 : 2;
@@ -75,8 +65,7 @@ void animation_choose()
     if (sequence != rider.animation) sprite_set_animation(&rider, sequence);
 }
 
-void rows_keep()
-{
+void rows_keep() {
     if (rider.y < TOP_ROW) {
         rider.vy = 0;
         if (!jumping) rider.y = TOP_ROW;
@@ -87,8 +76,7 @@ void rows_keep()
 }
 
 // Looks one step ahead: the rider stops at either edge of the screen.
-void columns_keep()
-{
+void columns_keep() {
     if (rider.x + static_cast<double>(rider.vx) <= 0) {
         rider.x = 0;
     } else if (rider.x + static_cast<double>(rider.width) + rider.vx >= 640) {
@@ -101,8 +89,7 @@ void columns_keep()
     pushing = 0;
 }
 
-void jump_step()
-{
+void jump_step() {
     if (key_down(DIK_SPACE) && !jumping) {
         if (jump_armed) {
             rider.y -= JUMP_LIFT;
@@ -121,8 +108,7 @@ void jump_step()
     }
 }
 
-void obstacles_check()
-{
+void obstacles_check() {
     const ContactBox feet = rider_feet_box();
     if (!jumping) {
         for (int k = 0; k < GOAL_MANHOLE; k++) {
@@ -135,8 +121,7 @@ void obstacles_check()
     if (boxes_in_contact(feet, bottom_half_box(wheelchair))) rider_fall(-rider.vx);
 }
 
-void fallen_follow()
-{
+void fallen_follow() {
     rider.frame = rider_row() * 5;
     sprite_move(&rider_fallen);
     rider.x = static_cast<float>(static_cast<double>(rider_fallen.x) + rider_fallen.width -
@@ -152,18 +137,17 @@ void fallen_follow()
     blink_ticks = 1;
 }
 
-void jump_pose_draw()
-{
+void jump_pose_draw() {
     rider.frame = rider_row() * 5 + 4;
-    draw_filled_rect(static_cast<int>(rider.x + 3.0), static_cast<int>(rider.y + static_cast<double>(rider.height) + 19),
+    draw_filled_rect(static_cast<int>(rider.x + 3.0),
+                     static_cast<int>(rider.y + static_cast<double>(rider.height) + 19),
                      static_cast<int>(rider.x + static_cast<double>(rider.width) - 6),
                      static_cast<int>(rider.y + static_cast<double>(rider.height) + 21), 0, back_buffer);
     sound_stop(board_sound);
     if (sound_status(jump_sound) != SOUND_STATUS_PLAYING) sound_play(jump_sound, 0);
 }
 
-void riding_animate()
-{
+void riding_animate() {
     sprite_animate(&rider);
     if (sound_status(board_sound) != (SOUND_STATUS_PLAYING | SOUND_STATUS_LOOPING)) {
         sound_play(board_sound, SOUND_PLAY_LOOPING);
@@ -173,8 +157,7 @@ void riding_animate()
     sound_set_volume(board_sound, static_cast<int>(m * 20.0 + 50));
 }
 
-void fallen_draw()
-{
+void fallen_draw() {
     if (rider_fallen.x <= 0) {
         rider_fallen.x = 0;
     } else if (rider_fallen.x + static_cast<double>(rider_fallen.width) >= 640) {
@@ -195,8 +178,7 @@ void fallen_draw()
 
 }  // namespace
 
-void rider_update()
-{
+void rider_update() {
     pushing = 0;
     sideways_steer();
     rows_steer();
@@ -209,22 +191,20 @@ void rider_update()
 }
 
 // A fallen or protected rider is not knocked down again.
-void rider_fall(float v)
-{
+void rider_fall(float v) {
     if (fall_ticks > 0 || blink_ticks > 0) return;
     rider.vx = v;
     fall_ticks = 1;
     rider_fallen.frame = v < 0 ? 0 : 1;
-    rider_fallen.x = static_cast<float>(static_cast<double>(rider.x) - rider_fallen.width +
-                                        rider_fallen.width * rider_fallen.frame);
+    rider_fallen.x =
+        static_cast<float>(static_cast<double>(rider.x) - rider_fallen.width + rider_fallen.width * rider_fallen.frame);
     rider_fallen.y = rider.y;
     rider_fallen.vx = v;
     sound_stop(board_sound);
     sound_play(crash_sound, 0);
 }
 
-void rider_draw()
-{
+void rider_draw() {
     if (fall_ticks > 0) {
         fallen_follow();
     } else if (jumping) {

@@ -12,24 +12,14 @@ constexpr float BRAKING = 0.9615385f;
 constexpr int CAR_HITS = 1;
 constexpr int CAR_BRAKES = 10;
 
-int lane_direction(int lane)
-{
-    return 2 * lane - 1;
-}
+int lane_direction(int lane) { return 2 * lane - 1; }
 
-bool playing(int sound)
-{
-    return sound_status(sound) == SOUND_STATUS_PLAYING;
-}
+bool playing(int sound) { return sound_status(sound) == SOUND_STATUS_PLAYING; }
 
-int engine_sound(int lane)
-{
-    return lane == 0 ? car0_sound : car1_sound;
-}
+int engine_sound(int lane) { return lane == 0 ? car0_sound : car1_sound; }
 
 // The way is clear: speed up by one pixel per frame back to the cruise speed, shouting once.
-void car_recover(int lane, Sprite* car)
-{
+void car_recover(int lane, Sprite* car) {
     if (std::fabs(car->vx) < std::fabs(car_cruise_speed[lane])) {
         car->vx += lane_direction(lane);
         if (shout_state[lane] == -1 && !playing(shout_sound)) {
@@ -43,8 +33,7 @@ void car_recover(int lane, Sprite* car)
     brake_played[lane] = 0;
 }
 
-void car_brake(int lane, Sprite* car)
-{
+void car_brake(int lane, Sprite* car) {
     // Lane 1 brakes on a coin toss each frame.
     if (lane == 1 && level1_random() >= 0.5f) return;
     if (car_hit_rider[lane] == 0) {
@@ -52,8 +41,7 @@ void car_brake(int lane, Sprite* car)
             sound_play(horn_sound, 0);
             horn_played[lane] = 1;
         }
-        if (!brake_played[lane] && !playing(brake_sound) &&
-            std::fabs(car->vx) >= std::fabs(car_cruise_speed[lane])) {
+        if (!brake_played[lane] && !playing(brake_sound) && std::fabs(car->vx) >= std::fabs(car_cruise_speed[lane])) {
             sound_play(brake_sound, 0);
             brake_played[lane] = 1;
         }
@@ -67,16 +55,14 @@ void car_brake(int lane, Sprite* car)
 }
 
 // The rider's feet band meets the car's bottom half, edges included.
-bool rows_meet(const Sprite& car)
-{
+bool rows_meet(const Sprite& car) {
     const ContactBox feet = rider_feet_box();
     const ContactBox wheels = bottom_half_box(car);
     return feet.top <= wheels.bottom && wheels.top <= feet.bottom;
 }
 
 // 1 or -1 when the car and rider are in contact one move ahead, else 0.
-int contact_ahead(int lane, int pxn, int pxr, int cxn, int cxr)
-{
+int contact_ahead(int lane, int pxn, int pxr, int cxn, int cxr) {
     if (lane == 0) {
         if (pxn <= cxr && cxr <= pxr) return -1;  // the car's rear is within the rider: passing
         if (cxn <= pxr && pxr <= cxr) return 1;   // its front has reached the rider
@@ -88,8 +74,7 @@ int contact_ahead(int lane, int pxn, int pxr, int cxn, int cxr)
 }
 
 // 10 when the rider is ahead of the car in its path, -10 when it is beside it, else 0.
-int look_ahead(int lane, const Sprite& car, int pxn, int pxr)
-{
+int look_ahead(int lane, const Sprite& car, int pxn, int pxr) {
     if (lane == 0) {
         const int cx = static_cast<int>(car.x);
         if (pxn > 640 || cx < 0 || pxr < 0) return 0;
@@ -106,8 +91,7 @@ int look_ahead(int lane, const Sprite& car, int pxn, int pxr)
     return 0;
 }
 
-void engine_update(int lane, double factor)
-{
+void engine_update(int lane, double factor) {
     Sprite* car = lane_car[lane];
     if (car->vx == 0) return;
     const int sound = engine_sound(lane);
@@ -122,8 +106,7 @@ void engine_update(int lane, double factor)
 
 }  // namespace
 
-void traffic_update()
-{
+void traffic_update() {
     for (int i = 0; i < LANE_COUNT; i++) {
         Sprite* car = lane_car[i];
         const float lane_top = static_cast<float>(LANE_BOTTOM[i] - car->height);
@@ -147,8 +130,7 @@ void traffic_update()
 }
 
 // A new car, never the one on the other lane, enters at its lane's edge of the screen.
-void car_respawn(int lane)
-{
+void car_respawn(int lane) {
     do {
         lane_car[lane] = &cars[static_cast<int>(5.0 * level1_random())];
     } while (lane_car[0] == lane_car[1]);
@@ -160,8 +142,7 @@ void car_respawn(int lane)
     engine_started[lane] = 0;
 }
 
-int car_check_rider(int lane)
-{
+int car_check_rider(int lane) {
     const Sprite& car = *lane_car[lane];
     if (!rows_meet(car)) return 0;
     const int pxn = static_cast<int>(static_cast<double>(rider.x) + rider.vx);
@@ -175,8 +156,7 @@ int car_check_rider(int lane)
     return look_ahead(lane, car, pxn, pxr);
 }
 
-void cars_draw()
-{
+void cars_draw() {
     for (Sprite* car : lane_car) {
         if (car->vx != 0) sprite_animate(car);
         sprite_draw(car, back_buffer);

@@ -5,8 +5,7 @@
 
 namespace {
 
-bool wheelchair_blocked()
-{
+bool wheelchair_blocked() {
     const ContactBox wheels = bottom_half_box(wheelchair);
     for (int k = 0; k < GOAL_MANHOLE; k++) {
         if (boxes_in_contact(wheels, manhole_box(manholes[k]))) return true;
@@ -19,8 +18,7 @@ bool wheelchair_blocked()
 
 }  // namespace
 
-void wheelchair_update()
-{
+void wheelchair_update() {
     if (wheelchair.x + static_cast<double>(wheelchair.width) < 0) wheelchair.x += 2000;
     if (wheelchair.x > 640) return;  // waits unmoved until the street brings it into view
     sprite_draw(&wheelchair, back_buffer);
