@@ -44,12 +44,11 @@ void ceiling_with_gaps(RoomLayout* r, std::vector<RoomBox> gaps) {
     span_with_gaps(r, RoomPart::ceiling, 0, 0, 15, std::move(gaps));
 }
 
-// A threshold by a door takes the floor's place there: 4 pixels higher, a step the player walks
-// over, and bare below row 474, so a plumber (its floor row 475 and lower) turns back at it.
-constexpr int DOORMAT_TOP = 460, DOORMAT_BOTTOM = 474;
-RoomBox doormat(RoomLayout* r, int x0, int x1) {
-    solid(r, RoomPart::doormat, {x0, DOORMAT_TOP, x1, DOORMAT_BOTTOM});
-    return {x0, 0, x1, 0};
+// A floor drain: a gap 4 pixels wide, too narrow for the player's feet to fall through (they
+// probe 5 columns) but where a plumber's corner probe finds no floor, so it turns back there.
+RoomBox drain(RoomLayout* r, int x0) {
+    solid(r, RoomPart::drain, {x0, FLOOR_TOP, x0 + 3, 479});
+    return {x0, 0, x0 + 3, 0};
 }
 
 constexpr RoomBox PIT = {350, 0, 420, 0};             // rooms 1 and 4: the way down to room 7
@@ -114,16 +113,16 @@ RoomLayout level2_room_layout(int room) {
         ceiling_with_gaps(&r, {});
         solid(&r, RoomPart::ledge, {480, 160, 600, 176});  // toilet 2 stands on it
         r.ladders.push_back({440, 148, 470, 463});
-        floor_with_gaps(&r, 0, {doormat(&r, 560, LAST)});
+        floor_with_gaps(&r, 0, {drain(&r, 556)});
         break;
     case 7:
         ceiling_with_gaps(&r, {SHAFT_7_TO_4});
         r.ladders.push_back(columns(LADDER_7_TO_4, 0, HANGING_LADDER_BOTTOM));
-        floor_with_gaps(&r, 0, {doormat(&r, 0, 79), doormat(&r, 560, LAST)});
+        floor_with_gaps(&r, 0, {drain(&r, 80), drain(&r, 556)});
         break;
     default:
         ceiling_with_gaps(&r, {});
-        floor_with_gaps(&r, 0, {doormat(&r, 0, 79)});
+        floor_with_gaps(&r, 0, {drain(&r, 80)});
         break;
     }
     return r;
@@ -143,7 +142,8 @@ Picture level2_scan_picture(int room) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    for (const RoomSolid& s : layout.solids) box_path(cr, s.box);
+    for (const RoomSolid& s : layout.solids)
+        if (s.part != RoomPart::drain) box_path(cr, s.box);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 1);
     for (const RoomBox& b : layout.ladders) box_path(cr, b);

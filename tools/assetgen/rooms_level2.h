@@ -9,8 +9,9 @@ struct RoomBox {
     int x0, y0, x1, y1;  // inclusive columns and rows
 };
 
-// What a solid piece is, for the picture the player sees; in the scan every kind is white.
-enum class RoomPart { wall, floor, ceiling, ledge, counter, crate, shelf, doormat };
+// What a piece is, for the picture the player sees; in the scan every kind is white but the
+// drains, which are holes in the floor.
+enum class RoomPart { wall, floor, ceiling, ledge, counter, crate, shelf, drain };
 
 struct RoomSolid {
     RoomPart part;

@@ -18,7 +18,7 @@ const Rgb CABINET = hex(0xE8E4DA);
 const Rgb WORKTOP = hex(0x5A8CB4);
 const Rgb CRATE = hex(0xD2A05A);
 const Rgb STEEL = hex(0x8C96A4);
-const Rgb MAT = hex(0xC8323C);
+const Rgb DRAIN = hex(0x3C4650);
 const Rgb RAIL = hex(0xC0803C);
 const Rgb PIPE = hex(0x9AA6B0);
 
@@ -184,9 +184,10 @@ void part(cairo_t* cr, const RoomSolid& s) {
     case RoomPart::counter: counter(cr, s.box); break;
     case RoomPart::crate: crate(cr, s.box); break;
     case RoomPart::shelf: shelf(cr, s.box); break;
-    case RoomPart::doormat:
+    case RoomPart::drain:
         box_path(cr, s.box);
-        fill_outlined(cr, MAT, 1.5);
+        set_color(cr, DRAIN);
+        cairo_fill(cr);
         break;
     }
 }
