@@ -91,6 +91,8 @@ struct Hydrant12Case {
     bool gathers;
 };
 
+void PrintTo(const Hydrant12Case& c, std::ostream* os) { *os << "seed " << c.seed; }
+
 class Hydrant12Test : public Level1Test, public ::testing::WithParamInterface<Hydrant12Case> {
 protected:
     uint32_t seed() const override { return GetParam().seed; }

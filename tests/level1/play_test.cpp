@@ -98,6 +98,8 @@ struct TileCase {
     float after;
 };
 
+void PrintTo(const TileCase& c, std::ostream* os) { *os << "tile at " << c.x; }
+
 class TileTest : public PlayTest, public ::testing::WithParamInterface<TileCase> {};
 
 TEST_P(TileTest, TilesLeapfrog) {

@@ -19,6 +19,8 @@ struct ScrollCase {
     int expected_scroll;
 };
 
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << "rider at " << c.x; }
+
 class RiderScrollTest : public RiderTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(RiderScrollTest, StreetScrollsOnlyPastTheMiddle) {

@@ -32,6 +32,8 @@ struct CheckCase {
     int expected;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+
 class CarCheckTest : public TrafficTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(CarCheckTest, Answers) {
@@ -201,6 +203,8 @@ struct EngineCase {
     float car_vx;
     bool starts;
 };
+
+void PrintTo(const EngineCase& c, std::ostream* os) { *os << "car at " << c.car_x << ", vx " << c.car_vx; }
 
 class EngineStartTest : public TrafficTest, public ::testing::WithParamInterface<EngineCase> {};
 
