@@ -1,0 +1,52 @@
+// Level 2 loaded by the real game on the headless backend, shown as the running level, with
+// helpers that run its frame and place the player.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "headless_game.h"
+#include "graphics/display.h"
+#include "levels/level2/level2.h"
+#include "levels/level2/level2_state.h"
+#include "shell/game_state.h"
+
+class Level2Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game_ = std::make_unique<HeadlessGame>(1);
+        KeyReader::space_count = 0;
+        KeyReader::c_count = 0;
+        enter_game_state(STATE_LEVEL2);
+        overlay_screen = OVERLAY_NONE;
+        state_started = 1;
+    }
+    void TearDown() override { game_.reset(); }
+
+    // One frame of the level, after the shell's clear of the back buffer.
+    static bool frame()
+    {
+        surface_fill(back_buffer, 0, nullptr);
+        level2_frame();
+        return game_state == STATE_LEVEL2;
+    }
+    static void frames(int n)
+    {
+        for (int i = 0; i < n; i++) frame();
+    }
+    // The player at rest at (x, y) in a room of the given storey, the plumber gone.
+    static void player_place(int room, float x, float y)
+    {
+        level2.room = room;
+        level2.storey = 3 - room / 3;
+        plumber.place_for_room(-1);
+        Sprite& player = level2_player.sprite;
+        player.x = x;
+        player.y = y;
+        player.vx = 0;
+        player.vy = 0;
+    }
+
+    std::unique_ptr<HeadlessGame> game_;
+};

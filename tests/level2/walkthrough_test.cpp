@@ -1,0 +1,87 @@
+// The committed Level 2 script played through the real program, headless, judged by its trace.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TraceLine {
+    int frame = 0, game_state = -1;
+    int room = -1, flood_storey = -1, exit_countdown = -1, health = -1;
+    double player_y = 0;
+};
+
+double member(const std::string& line, const char* name, size_t from = 0)
+{
+    const std::string key = std::string("\"") + name + "\":";
+    const size_t at = line.find(key, from);
+    if (at == std::string::npos) return -1e9;
+    return std::strtod(line.c_str() + at + key.size(), nullptr);
+}
+
+std::vector<TraceLine> run_walkthrough(int frames)
+{
+    const std::string trace = ::testing::TempDir() + "level2_walkthrough.json";
+    const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
+                                std::to_string(frames) + " --seed 1 --assets '" BRINDLEWAY_ASSET_DIR
+                                "' --input '" BRINDLEWAY_SOURCE_DIR "/tests/scripts/level2_walkthrough.txt' --trace '" +
+                                trace + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<TraceLine> lines;
+    std::ifstream in(trace);
+    for (std::string text; std::getline(in, text);) {
+        TraceLine line;
+        line.frame = static_cast<int>(member(text, "frame"));
+        line.game_state = static_cast<int>(member(text, "game_state"));
+        if (line.game_state == 2) {
+            line.room = static_cast<int>(member(text, "room"));
+            line.flood_storey = static_cast<int>(member(text, "flood_storey"));
+            line.exit_countdown = static_cast<int>(member(text, "exit_countdown"));
+            const size_t player = text.find("\"player\":");
+            line.health = static_cast<int>(member(text, "health", player));
+            line.player_y = member(text, "y", player);
+        }
+        lines.push_back(line);
+    }
+    std::remove(trace.c_str());
+    return lines;
+}
+
+TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2)
+{
+    const std::vector<TraceLine> trace = run_walkthrough(3300);
+    ASSERT_EQ(trace.size(), 3300u);
+    size_t left = 0;
+    while (left < trace.size() && !(left > 0 && trace[left - 1].game_state == 2 && trace[left].game_state == 3))
+        left++;
+    ASSERT_LT(left, trace.size()) << "Level 2 was never left for Level 3";
+    const TraceLine& last = trace[left - 1];
+    EXPECT_EQ(last.room, 2);
+    EXPECT_LT(last.player_y, 0) << "above the top edge";
+    EXPECT_EQ(last.exit_countdown, 1) << "the 75th frame above the top ends the level";
+    // The flood only grows while the level runs, one storey at a time, and reaches the top.
+    int flood = 0;
+    for (size_t i = 0; i < left; i++) {
+        if (trace[i].game_state != 2) continue;
+        ASSERT_GE(trace[i].flood_storey, flood) << "frame " << trace[i].frame;
+        ASSERT_LE(trace[i].flood_storey, flood + 1) << "frame " << trace[i].frame;
+        flood = trace[i].flood_storey;
+    }
+    EXPECT_EQ(flood, 3);
+    for (size_t i = left; i < trace.size(); i++) EXPECT_EQ(trace[i].game_state, 3) << "frame " << trace[i].frame;
+}
+
+TEST(Level2Walkthrough, ScriptNeverUsesFreeMovement)
+{
+    std::ifstream script(BRINDLEWAY_SOURCE_DIR "/tests/scripts/level2_walkthrough.txt");
+    ASSERT_TRUE(script.good());
+    for (std::string line; std::getline(script, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        EXPECT_NE(line.substr(line.size() - 2), " Q") << line;
+    }
+}
+
+}  // namespace
