@@ -1,4 +1,4 @@
-// One FluidSynth synthesiser, its SoundFont, and a MIDI file player per started track.
+// One FluidSynth synthesiser and its SoundFont, fed the started track's events as the output is rendered.
 #include "platform/music_synth.h"
 
 #include <fluidsynth.h>
@@ -13,20 +13,22 @@
 #include "platform/audio_quiet_stderr.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/music_sequence.h"
 #include "platform/sound_device.h"
 
 namespace platform {
 
 struct MusicTrack {
-    std::string bytes;  // the whole Standard MIDI File
+    MidiSequence sequence;  // read and timed once, at load
 };
 
 struct MusicSynth {
     SoundOutput* output = nullptr;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_player_t* player = nullptr;  // the started track's, until it is stopped
-    MusicTrack* playing = nullptr;
+    const MusicTrack* playing = nullptr;  // the started track, until it is stopped
+    size_t next_event = 0;
+    uint64_t position = 0;  // frames rendered since the track started
     float left[kMixBlockFrames] = {};
     float right[kMixBlockFrames] = {};
 };
@@ -48,36 +50,50 @@ void locked(MusicSynth* synth, Action action) {
         synth->output, [](void* context) { (*static_cast<Action*>(context))(); }, &action);
 }
 
+void send(fluid_synth_t* synth, const MidiEvent& e) {
+    const int channel = e.status & 0x0F;
+    switch (e.status & 0xF0) {
+        case 0x80: fluid_synth_noteoff(synth, channel, e.data1); break;
+        case 0x90: fluid_synth_noteon(synth, channel, e.data1, e.data2); break;
+        case 0xA0: fluid_synth_key_pressure(synth, channel, e.data1, e.data2); break;
+        case 0xB0: fluid_synth_cc(synth, channel, e.data1, e.data2); break;
+        case 0xC0: fluid_synth_program_change(synth, channel, e.data1); break;
+        case 0xD0: fluid_synth_channel_pressure(synth, channel, e.data1); break;
+        case 0xE0: fluid_synth_pitch_bend(synth, channel, e.data2 << 7 | e.data1); break;
+        default: break;
+    }
+}
+
+// Frames to render before the started track's next event is due (all of them when none is).
+int frames_until_next_event(const MusicSynth* music, int frames) {
+    if (!music->playing) return frames;
+    const std::vector<MidiEvent>& events = music->playing->sequence.events;
+    if (music->next_event >= events.size()) return frames;
+    const uint64_t due = events[music->next_event].frame;
+    return due - music->position < static_cast<uint64_t>(frames) ? static_cast<int>(due - music->position) : frames;
+}
+
+void send_due_events(MusicSynth* music) {
+    if (!music->playing) return;
+    const std::vector<MidiEvent>& events = music->playing->sequence.events;
+    while (music->next_event < events.size() && events[music->next_event].frame <= music->position)
+        send(music->synth, events[music->next_event++]);
+}
+
+// Each event starts on its own frame: the block is rendered in pieces between events.
 void render(void* context, float* left, float* right, int frames) {
     auto music = static_cast<MusicSynth*>(context);
-    fluid_synth_write_float(music->synth, frames, music->left, 0, 1, music->right, 0, 1);
+    for (int done = 0; done < frames;) {
+        send_due_events(music);
+        const int piece = frames_until_next_event(music, frames - done);
+        fluid_synth_write_float(music->synth, piece, music->left, done, 1, music->right, done, 1);
+        music->position += static_cast<uint64_t>(piece);
+        done += piece;
+    }
     for (int i = 0; i < frames; ++i) {
         left[i] += music->left[i];
         right[i] += music->right[i];
     }
-}
-
-uint32_t read_be(const std::string& bytes, size_t at, int count) {
-    uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-// A Standard MIDI File: an "MThd" header, then at least as many whole "MTrk" chunks as it counts.
-bool is_midi_file(const std::string& bytes) {
-    if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) return false;
-    uint64_t header = read_be(bytes, 4, 4);
-    uint32_t format = read_be(bytes, 8, 2), tracks = read_be(bytes, 10, 2), division = read_be(bytes, 12, 2);
-    if (header < 6 || format > 2 || tracks == 0 || division == 0) return false;
-    uint64_t offset = 8 + header;
-    uint32_t found = 0;
-    while (offset + 8 <= bytes.size()) {
-        uint64_t size = read_be(bytes, offset + 4, 4);
-        if (offset + 8 + size > bytes.size()) return false;
-        if (bytes.compare(offset, 4, "MTrk") == 0) ++found;
-        offset += 8 + size;
-    }
-    return found >= tracks;
 }
 
 // Notes go into their release, sustained ones too, so a stop never cuts a sound off.
@@ -97,12 +113,7 @@ void reset_channels(fluid_synth_t* synth) {
     }
 }
 
-void stop_player(MusicSynth* music) {
-    if (music->player) {
-        fluid_player_stop(music->player);
-        delete_fluid_player(music->player);
-        music->player = nullptr;
-    }
+void stop_track(MusicSynth* music) {
     music->playing = nullptr;
     release_notes(music->synth);
 }
@@ -160,8 +171,6 @@ MusicSynth* music_synth_open(SoundOutput* output) {
     music->settings = new_fluid_settings();
     fluid_settings_setnum(music->settings, "synth.sample-rate", kOutputRate);
     fluid_settings_setint(music->settings, "synth.lock-memory", 0);
-    fluid_settings_setstr(music->settings, "player.timing-source", "sample");
-    fluid_settings_setint(music->settings, "player.reset-synth", 0);
     fluid_settings_setnum(music->settings, "synth.gain", kSynthGain);
     music->synth = new_fluid_synth(music->settings);
     const char* problem = !fluid_is_soundfont(path.c_str())                              ? "is not a SoundFont"
@@ -181,7 +190,6 @@ void music_synth_close(MusicSynth* music) {
     if (!music) return;
     if (music->synth) {
         sound_output_set_source(music->output, nullptr, nullptr);  // the mixer lets go of it here
-        if (music->player) delete_fluid_player(music->player);
         delete_fluid_synth(music->synth);
     }
     delete_fluid_settings(music->settings);
@@ -191,8 +199,9 @@ void music_synth_close(MusicSynth* music) {
 MusicTrack* music_track_load(MusicSynth* music, const char* game_name) {
     if (!music) return nullptr;
     auto track = new MusicTrack;
-    bool read = read_whole_file(game_name, &track->bytes);
-    if (!read || !is_midi_file(track->bytes)) {
+    std::string bytes;
+    bool read = read_whole_file(game_name, &bytes);
+    if (!read || !parse_midi_file(bytes, kOutputRate, &track->sequence)) {
         if (read) report_unreadable(game_name);
         delete track;
         return nullptr;
@@ -204,7 +213,7 @@ void music_track_release(MusicSynth* music, MusicTrack* track) {
     if (!track) return;
     if (music)
         locked(music, [&] {
-            if (music->playing == track) music->playing = nullptr;  // its player keeps its own copy
+            if (music->playing == track) stop_track(music);
         });
     delete track;
 }
@@ -212,38 +221,31 @@ void music_track_release(MusicSynth* music, MusicTrack* track) {
 void music_track_play(MusicSynth* music, MusicTrack* track) {
     if (!music || !track) return;
     locked(music, [&] {
-        stop_player(music);
+        stop_track(music);
         reset_channels(music->synth);
-        music->player = new_fluid_player(music->synth);
-        if (!music->player) return;
-        fluid_player_add_mem(music->player, track->bytes.data(), track->bytes.size());
-        fluid_player_play(music->player);
         music->playing = track;
+        music->next_event = 0;
+        music->position = 0;
     });
 }
 
 void music_track_stop(MusicSynth* music, MusicTrack* track) {
     if (!music) return;
     locked(music, [&] {
-        if (music->playing == track) stop_player(music);
+        if (music->playing == track) stop_track(music);
     });
 }
 
 void music_stop_all(MusicSynth* music) {
     if (!music) return;
-    locked(music, [&] { stop_player(music); });
+    locked(music, [&] { stop_track(music); });
 }
 
 bool music_track_playing(MusicSynth* music, MusicTrack* track) {
     if (!music || !track) return false;
     bool playing = false;
     locked(music, [&] {
-        if (music->playing != track || !music->player) return;
-        // The player reports its end seconds late; the track is over at its last tick. Before its
-        // first rendered block the file is not parsed yet and has no length.
-        int total = fluid_player_get_total_ticks(music->player);
-        playing = fluid_player_get_status(music->player) == FLUID_PLAYER_PLAYING &&
-                  (total == 0 || fluid_player_get_current_tick(music->player) < total);
+        playing = music->playing == track && music->position < track->sequence.end_frame;
     });
     return playing;
 }

@@ -1,6 +1,6 @@
 // Music: Standard MIDI Files played by one FluidSynth synthesiser with a General MIDI SoundFont,
-// mixed into the sound device's output. The synthesiser's player runs on rendered samples, so a
-// track's timing follows the output exactly (and the virtual clock, headless).
+// mixed into the sound device's output. A track's events are sent as the output is rendered, so its
+// timing follows the output exactly (and the virtual clock, headless).
 #pragma once
 
 namespace platform {
@@ -14,7 +14,7 @@ struct MusicTrack;
 MusicSynth* music_synth_open(SoundOutput* output);
 void music_synth_close(MusicSynth* synth);
 
-// Reads a game file and keeps its bytes, so a track is read from disk once.
+// Reads a game file once and keeps its events, so starting the track later allocates nothing.
 // Null when it cannot be read or is not a Standard MIDI File.
 MusicTrack* music_track_load(MusicSynth* synth, const char* game_name);
 // The track may go on sounding; it is no longer known to the synthesiser as playing.

@@ -7,6 +7,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "allocation_counter.h"
 #include "audio_fixtures.h"
 #include "platform/clock.h"
 
@@ -74,6 +75,23 @@ TEST_F(MusicTest, EndedTrackStartsAgainFromItsBeginning) {
     EXPECT_GT(rms(capture, 20, 400), 100.0);
     run_ms(200);
     EXPECT_EQ(music_status(id), MUSIC_SLOT_STOPPED);
+}
+
+// Pages start their tracks during frames: starting, stopping and restarting must not allocate.
+TEST_F(MusicTest, StartingAndStoppingTracksAllocatesNothing) {
+    int first = music_load_midi(short_track.c_str());
+    int second = music_load_midi(long_track.c_str());
+    AllocationCounter counter;
+    counter.start();
+    for (int round = 0; round < 3; ++round) {
+        music_play(first);
+        run_ms(600);
+        if (music_status(first) != MUSIC_SLOT_PLAYING) music_play(first);
+        music_play(second);
+        run_ms(100);
+        music_stop(current_music);
+    }
+    EXPECT_EQ(counter.stop(), 0);
 }
 
 TEST_F(MusicTest, SecondTrackStopsTheFirst) {

@@ -8,10 +8,7 @@ namespace {
 thread_local bool counting = false;
 thread_local long allocations = 0;
 
-void* counted(std::size_t size) {
-    if (counting) ++allocations;
-    return std::malloc(size ? size : 1);
-}
+void* counted(std::size_t size) { return std::malloc(size ? size : 1); }
 
 void* counted_or_throw(std::size_t size) {
     if (void* p = counted(size)) return p;
@@ -28,6 +25,25 @@ void AllocationCounter::start() {
 long AllocationCounter::stop() {
     counting = false;
     return allocations;
+}
+
+// The C library's own entry points, under the names glibc gives them.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* p, std::size_t size);
+
+// Interposed for the whole program, so that C libraries (the synthesiser) are counted as well.
+extern "C" void* malloc(std::size_t size) {
+    if (counting) ++allocations;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    if (counting) ++allocations;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) {
+    if (counting) ++allocations;
+    return __libc_realloc(p, size);
 }
 
 // Replacing the global forms here makes every allocation of a test program that uses the

@@ -1,4 +1,5 @@
-// Counts the allocations this thread makes between start and stop, through every form of new.
+// Counts the allocations this thread makes between start and stop: every form of new, and malloc,
+// calloc and realloc from any library.
 #pragma once
 
 class AllocationCounter {

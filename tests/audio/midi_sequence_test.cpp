@@ -1,0 +1,77 @@
+// MIDI files timed into output frames at load: tempo, running status, merged tracks, bad files.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/music_sequence.h"
+
+namespace {
+
+std::string be(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+std::string smf(int division, const std::string& track_a, const std::string& track_b = "") {
+    int tracks = track_b.empty() ? 1 : 2;
+    std::string file = "MThd" + be(6, 4) + be(1, 2) + be(tracks, 2) + be(division, 2);
+    file += "MTrk" + be(track_a.size(), 4) + track_a;
+    if (!track_b.empty()) file += "MTrk" + be(track_b.size(), 4) + track_b;
+    return file;
+}
+
+const std::string END = std::string("\x00\xFF\x2F\x00", 4);
+
+TEST(MidiSequence, TicksBecomeFramesThroughTheTempoMap) {
+    // 96 ticks a quarter. A note at 0, its release after a quarter at 120 bpm (0.5 s); the tempo doubles
+    // there, so the next note (running status) a quarter later comes 0.25 s after that.
+    std::string track = std::string("\x00\x90\x3C\x64", 4) + std::string("\x60\x3C\x00", 3) +
+                        std::string("\x00\xFF\x51\x03\x03\xD0\x90", 7) + std::string("\x60\x40\x64", 3) +
+                        std::string("\x30\x80\x40\x00", 4) + END;
+    platform::MidiSequence sequence;
+    ASSERT_TRUE(platform::parse_midi_file(smf(96, track), 44100, &sequence));
+    ASSERT_EQ(sequence.events.size(), 4u);
+    EXPECT_EQ(sequence.events[0].frame, 0u);
+    EXPECT_EQ(sequence.events[1].frame, 22050u);
+    EXPECT_EQ(sequence.events[1].status, 0x90);  // running status
+    EXPECT_EQ(sequence.events[1].data2, 0);
+    EXPECT_EQ(sequence.events[2].frame, 22050u + 11025u);
+    EXPECT_EQ(sequence.events[2].data1, 0x40);
+    EXPECT_EQ(sequence.events[3].frame, 22050u + 11025u + 5512u);
+    EXPECT_EQ(sequence.end_frame, sequence.events[3].frame);
+}
+
+TEST(MidiSequence, TracksAreMergedInTimeAndTheEndIsTheLastEventOfAny) {
+    std::string melody = std::string("\x00\x90\x3C\x64", 4) + std::string("\x81\x40\x80\x3C\x00", 5) + END;
+    std::string drums = std::string("\x60\x99\x24\x64", 4) + std::string("\x83\x00\xFF\x2F\x00", 5);
+    platform::MidiSequence sequence;
+    ASSERT_TRUE(platform::parse_midi_file(smf(96, melody, drums), 44100, &sequence));
+    ASSERT_EQ(sequence.events.size(), 3u);
+    EXPECT_EQ(sequence.events[0].status, 0x90);
+    EXPECT_EQ(sequence.events[1].status, 0x99);  // tick 96, before the melody's release at 192
+    EXPECT_EQ(sequence.events[2].status, 0x80);
+    EXPECT_EQ(sequence.end_frame, 110250u);     // the drum track ends at tick 480: 2.5 s
+}
+
+TEST(MidiSequence, BrokenFilesAreRefused) {
+    std::string good = std::string("\x00\x90\x3C\x64", 4) + END;
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"data before any status", smf(96, std::string("\x00\x3C\x64", 3) + END)},
+        {"a length running past the track", smf(96, std::string("\x00\xFF\x01\x7F", 4) + "abc")},
+        {"a quantity of five bytes", smf(96, std::string("\xFF\xFF\xFF\xFF\x7F\x90\x3C\x64", 8))},
+        {"a message cut short", smf(96, std::string("\x00\x90\x3C", 3))},
+        {"a track chunk longer than the file", smf(96, good).substr(0, 20)},
+        {"no header", good},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::MidiSequence sequence;
+        EXPECT_FALSE(platform::parse_midi_file(c.file, 44100, &sequence));
+    }
+}
+
+}  // namespace
