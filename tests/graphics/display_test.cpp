@@ -1,6 +1,8 @@
 // The display's surfaces: locks, flips, fills, clip lists, keyed and stretched blits, text.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "headless_game.h"
@@ -21,6 +23,15 @@ void put(Surface surface, int x, int y, uint16_t value) {
     uint8_t* memory = surface_lock(surface, &pitch);
     reinterpret_cast<uint16_t*>(memory + y * pitch)[x] = value;
     surface_unlock(surface);
+}
+
+// Writes the values row by row from the top-left corner.
+void paint(Surface surface, int width, std::initializer_list<uint16_t> values) {
+    int i = 0;
+    for (uint16_t value : values) {
+        put(surface, i % width, i / width, value);
+        ++i;
+    }
 }
 
 int count(Surface surface, uint16_t value) {
@@ -117,10 +128,7 @@ TEST_F(Display, ClipperBoundsEncloseEveryRectangle) {
 
 TEST_F(Display, KeyedBlitLeavesTheTargetUnderKeyPixels) {
     Surface sprite = surface_create(4, 1, DDSCAPS_SYSTEMMEMORY, 0xF81F);
-    put(sprite, 0, 0, 0x1111);
-    put(sprite, 1, 0, 0xF81F);
-    put(sprite, 2, 0, 0x2222);
-    put(sprite, 3, 0, 0xF81F);
+    paint(sprite, 4, {0x1111, 0xF81F, 0x2222, 0xF81F});
     surface_fill(back_buffer, 0xAAAA, nullptr);
     Rect dst{100, 50, 104, 51}, src{0, 0, 4, 1};
     ASSERT_TRUE(platform::blit(back_buffer, &dst, sprite, &src, true));
@@ -133,10 +141,7 @@ TEST_F(Display, KeyedBlitLeavesTheTargetUnderKeyPixels) {
 
 TEST_F(Display, StretchedAndOffScreenBlitsDrawTheirVisiblePart) {
     Surface tile = surface_create(2, 2, DDSCAPS_SYSTEMMEMORY, 0xF81F);
-    put(tile, 0, 0, 0x1111);
-    put(tile, 1, 0, 0x2222);
-    put(tile, 0, 1, 0x3333);
-    put(tile, 1, 1, 0x4444);
+    paint(tile, 2, {0x1111, 0x2222, 0x3333, 0x4444});
     surface_fill(back_buffer, 0, nullptr);
     Rect big{10, 10, 14, 14}, src{0, 0, 2, 2};
     ASSERT_TRUE(platform::blit(back_buffer, &big, tile, &src, true));
