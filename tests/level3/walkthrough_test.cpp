@@ -1,0 +1,122 @@
+// The committed walkthrough played through the real program, headless, judged by its trace.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int FRAMES = 4500;
+
+struct TraceLine {
+    int frame = 0;
+    int game_state = -1;
+    bool in_level3 = false;
+    int room = -1, health = 0, stage = 0, food = 0, timer = 0;
+    std::string dialogue;
+    std::vector<int> robot_health;
+};
+
+double member(const std::string& line, const char* name, double missing = -1e9) {
+    const std::string key = std::string("\"") + name + "\":";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return missing;
+    return std::strtod(line.c_str() + at + key.size(), nullptr);
+}
+
+std::string string_member(const std::string& line, const char* name) {
+    const std::string key = std::string("\"") + name + "\":\"";
+    const size_t at = line.find(key);
+    if (at == std::string::npos) return "";
+    const size_t end = line.find('"', at + key.size());
+    return line.substr(at + key.size(), end - at - key.size());
+}
+
+std::vector<int> array_member(const std::string& line, const char* name) {
+    std::vector<int> values;
+    const std::string key = std::string("\"") + name + "\":[";
+    size_t at = line.find(key);
+    if (at == std::string::npos) return values;
+    const char* p = line.c_str() + at + key.size();
+    while (*p != ']') {
+        char* end = nullptr;
+        values.push_back(static_cast<int>(std::strtol(p, &end, 10)));
+        p = *end == ',' ? end + 1 : end;
+    }
+    return values;
+}
+
+std::vector<TraceLine> run_walkthrough() {
+    const std::string trace = ::testing::TempDir() + "level3_walkthrough.json";
+    const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
+                                std::to_string(FRAMES) + " --seed 7 --assets '" BRINDLEWAY_ASSET_DIR "' --input '" +
+                                BRINDLEWAY_SOURCE_DIR + "/tests/scripts/level3_walkthrough.txt' --trace '" + trace + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<TraceLine> lines;
+    std::ifstream in(trace);
+    for (std::string text; std::getline(in, text);) {
+        TraceLine line;
+        line.frame = static_cast<int>(member(text, "frame"));
+        line.game_state = static_cast<int>(member(text, "game_state"));
+        line.in_level3 = text.find("\"l3_current_room\":") != std::string::npos;
+        line.room = static_cast<int>(member(text, "l3_current_room"));
+        line.health = static_cast<int>(member(text, "l3_health"));
+        line.stage = static_cast<int>(member(text, "l3_quest_stage"));
+        line.food = static_cast<int>(member(text, "l3_food_delivered"));
+        line.timer = static_cast<int>(member(text, "l3_dialogue_timer"));
+        line.dialogue = string_member(text, "l3_dialogue_text");
+        line.robot_health = array_member(text, "l3_robot_health");
+        lines.push_back(line);
+    }
+    std::remove(trace.c_str());
+    return lines;
+}
+
+TEST(Level3Walkthrough, PlaysThroughTheQuestToTheWinScreen) {
+    const std::vector<TraceLine> trace = run_walkthrough();
+    ASSERT_EQ(trace.size(), static_cast<size_t>(FRAMES));
+    size_t won = 0;
+    while (won < trace.size() && trace[won].game_state != 4) won++;
+    ASSERT_LT(won, trace.size()) << "the win screen was never reached";
+    ASSERT_GT(won, 0u);
+    for (size_t i = won; i < trace.size(); i++) ASSERT_EQ(trace[i].game_state, 4) << "frame " << trace[i].frame;
+
+    // Up to the win the game is in Level 3, and the quest only ever moves on.
+    size_t first = 0;
+    while (!trace[first].in_level3) first++;
+    int stage = 0;
+    std::vector<int> stage_first_frame(3, 0);
+    for (size_t i = first; i < won; i++) {
+        ASSERT_EQ(trace[i].game_state, 3) << "frame " << trace[i].frame;
+        ASSERT_GE(trace[i].stage, stage) << "frame " << trace[i].frame;
+        if (trace[i].stage > stage) stage_first_frame[trace[i].stage] = trace[i].frame;
+        stage = trace[i].stage;
+        ASSERT_GT(trace[i].health, 0);
+    }
+    EXPECT_EQ(stage, 2);
+    EXPECT_LT(stage_first_frame[1], stage_first_frame[2]);
+
+    // The last frame of play: every robot destroyed, the food delivered, her line on its last frame.
+    const TraceLine& last = trace[won - 1];
+    EXPECT_EQ(last.room, 10);
+    EXPECT_EQ(last.food, 1);
+    EXPECT_EQ(last.dialogue, "You brought my food!");
+    EXPECT_EQ(last.timer, 1);
+    EXPECT_EQ(last.robot_health, std::vector<int>(11, 0));
+    size_t delivered = won;
+    while (delivered > 0 && trace[delivered - 1].food == 1) delivered--;
+    EXPECT_EQ(won - delivered, 149u) << "the win comes 149 frames after the line was set";
+
+    // Deaths keep the quest: every "You Have Died." line starts in room 3 at full health.
+    for (size_t i = first + 1; i < won; i++) {
+        if (trace[i].dialogue == "You Have Died." && trace[i - 1].dialogue != "You Have Died.") {
+            EXPECT_EQ(trace[i].room, 3);
+            EXPECT_EQ(trace[i].health, 100);
+            EXPECT_EQ(trace[i].stage, trace[i - 1].stage);
+        }
+    }
+}
+
+}  // namespace
