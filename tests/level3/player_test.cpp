@@ -61,7 +61,7 @@ TEST_F(PlayerTest, StandingStillShowsTheMiddleWalkingPictureOfTheFacing) {
 
 struct ProbeCase {
     const char* key;
-    int x0, y0, x1, y1;  // a wall that stops the step
+    int x0, y0, x1, y1;                      // a wall that stops the step
     int free_x0, free_y0, free_x1, free_y1;  // a wall just beyond the probe, which does not
 };
 
@@ -69,12 +69,9 @@ TEST_F(PlayerTest, WallsStopTheStepOnlyWhereTheProbeOfItsSideLies) {
     // The player at (300, 200), 25 x 64: the lower half stops sideways steps, a strip at a third
     // of the body stops steps up and a strip under the feet steps down.
     const ProbeCase cases[] = {
-        {"LEFT", 296, 235, 296, 235, 295, 234, 295, 234},
-        {"LEFT", 296, 264, 296, 264, 296, 234, 296, 234},
-        {"RIGHT", 329, 264, 329, 264, 330, 264, 330, 264},
-        {"UP", 300, 221, 300, 221, 300, 226, 324, 226},
-        {"UP", 325, 225, 325, 225, 326, 221, 326, 225},
-        {"DOWN", 300, 268, 300, 268, 300, 269, 325, 269},
+        {"LEFT", 296, 235, 296, 235, 295, 234, 295, 234},  {"LEFT", 296, 264, 296, 264, 296, 234, 296, 234},
+        {"RIGHT", 329, 264, 329, 264, 330, 264, 330, 264}, {"UP", 300, 221, 300, 221, 300, 226, 324, 226},
+        {"UP", 325, 225, 325, 225, 326, 221, 326, 225},    {"DOWN", 300, 268, 300, 268, 300, 269, 325, 269},
     };
     for (const ProbeCase& c : cases) {
         for (int blocked = 1; blocked >= 0; blocked--) {
@@ -104,11 +101,18 @@ struct ExitCase {
 
 TEST_F(PlayerTest, LeavingOverAnEdgeEntersTheRoomBeyondAtTheOppositeEdge) {
     const ExitCase cases[] = {
-        {8, "LEFT", 0, 200, 7, 615, 200},   {7, "LEFT", 3, 150, 10, 615, 150}, {3, "RIGHT", 616, 200, 1, 5, 200},
-        {8, "RIGHT", 613, 200, 9, 5, 200},  {3, "UP", 300, 0, 4, 300, 416},    {4, "UP", 300, 3, 7, 300, 416},
-        {0, "DOWN", 300, 417, 1, 300, 5},   {5, "DOWN", 300, 414, 6, 300, 5},  {10, "RIGHT", 616, 150, 7, 5, 150},
+        {8, "LEFT", 0, 200, 7, 615, 200},
+        {7, "LEFT", 3, 150, 10, 615, 150},
+        {3, "RIGHT", 616, 200, 1, 5, 200},
+        {8, "RIGHT", 613, 200, 9, 5, 200},
+        {3, "UP", 300, 0, 4, 300, 416},
+        {4, "UP", 300, 3, 7, 300, 416},
+        {0, "DOWN", 300, 417, 1, 300, 5},
+        {5, "DOWN", 300, 414, 6, 300, 5},
+        {10, "RIGHT", 616, 150, 7, 5, 150},
         // No exit on that side: back into the same room from the other edge.
-        {2, "RIGHT", 616, 200, 2, 5, 200},  {6, "DOWN", 300, 417, 6, 300, 5},
+        {2, "RIGHT", 616, 200, 2, 5, 200},
+        {6, "DOWN", 300, 417, 6, 300, 5},
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.room) + " " + c.key);

@@ -21,8 +21,7 @@ protected:
 const char* const WIZARD_1 = "                           You must kill all of these robots!";
 const char* const WIZARD_2 = "Thank you!  I will have the janitor move those boxes for you!";
 const char* const WIZARD_3 = "                                  May I have some wontons?";
-const char* const JANITOR_1 =
-    "           The boxes are still in your way?  Well these robots are still in mine!";
+const char* const JANITOR_1 = "           The boxes are still in your way?  Well these robots are still in mine!";
 const char* const JANITOR_2 = "Thanks for taking care of those robots... I guess i can move those boxes again...";
 const char* const JANITOR_3 = "                                                         I hate my job...";
 
@@ -103,7 +102,7 @@ struct ReachCase {
 };
 
 TEST_F(QuestTest, APersonIsInReachUnder100PixelsOnBothAxes) {
-    const ReachCase cases[] = {{99, 99, true},   {-99, -99, true},  {100, 0, false}, {0, 100, false},
+    const ReachCase cases[] = {{99, 99, true},   {-99, -99, true}, {100, 0, false},  {0, 100, false},
                                {-100, 0, false}, {0, -100, false}, {99.5f, 0, true}, {0, -99.5f, true}};
     for (const ReachCase& c : cases) {
         player_at(6, 0, 0);
@@ -159,8 +158,8 @@ TEST_F(QuestTest, TheBoxesAreDrawnAndStampedOnlyInTheRoomOfTheirStage) {
         l3_draw_people();
         EXPECT_EQ(mask_pixel(box_spots[c.stage][0] + 32, box_spots[c.stage][1] + 32) == 0, c.stamped)
             << "stage " << c.stage << " room " << c.room;
-        EXPECT_EQ(l3_mask_blocked(box_spots[c.stage][0] + 20, box_spots[c.stage][1] + 20,
-                                  box_spots[c.stage][0] + 30, box_spots[c.stage][1] + 30),
+        EXPECT_EQ(l3_mask_blocked(box_spots[c.stage][0] + 20, box_spots[c.stage][1] + 20, box_spots[c.stage][0] + 30,
+                                  box_spots[c.stage][1] + 30),
                   c.stamped);
     }
 }
@@ -216,8 +215,7 @@ TEST_F(QuestTest, TheWinComes149FramesAfterTheFoodIsDeliveredAndResetsTheLevel) 
     EXPECT_EQ(l3_food_delivered, 0);
     EXPECT_EQ(l3_boxes[0].x, 256);
     EXPECT_EQ(l3_boxes[1].y, 25);
-    for (int r = 0; r < L3_ROOMS; r++)
-        EXPECT_EQ(l3_active(l3_robots[r]), r != 2 && r != 3) << "robot " << r;
+    for (int r = 0; r < L3_ROOMS; r++) EXPECT_EQ(l3_active(l3_robots[r]), r != 2 && r != 3) << "robot " << r;
     EXPECT_EQ(l3_robot_health[10], 10);
 }
 

@@ -226,7 +226,8 @@ TEST_F(RobotTest, AfterATouchThePlayerBlinksOutOnEveryThirdFrame) {
         const uint8_t* memory = surface_lock(back_buffer, &pitch);
         bool drawn = false;
         for (int y = 200; y < 264 && !drawn; y++)
-            for (int x = 300; x < 325 && !drawn; x++) drawn = reinterpret_cast<const uint16_t*>(memory + y * pitch)[x] != 0;
+            for (int x = 300; x < 325 && !drawn; x++)
+                drawn = reinterpret_cast<const uint16_t*>(memory + y * pitch)[x] != 0;
         surface_unlock(back_buffer);
         if (!drawn) hidden.push_back(counter);
     }

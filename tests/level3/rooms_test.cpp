@@ -11,8 +11,8 @@ namespace {
 
 constexpr int NO_EXIT = -1;
 // left, right, up, down
-constexpr int EXITS[L3_ROOMS][4] = {{-1, 2, -1, 1}, {3, -1, 0, -1}, {0, -1, -1, -1}, {-1, 1, 4, -1},
-                                    {5, -1, 7, 3},  {-1, 4, -1, 6}, {-1, -1, 5, -1}, {10, 8, -1, 4},
+constexpr int EXITS[L3_ROOMS][4] = {{-1, 2, -1, 1}, {3, -1, 0, -1},  {0, -1, -1, -1}, {-1, 1, 4, -1},
+                                    {5, -1, 7, 3},  {-1, 4, -1, 6},  {-1, -1, 5, -1}, {10, 8, -1, 4},
                                     {7, 9, -1, -1}, {8, -1, -1, -1}, {-1, 7, -1, -1}};
 constexpr int BOX_ROOM[3] = {4, 7, 8};
 constexpr int BOX_SPOTS[3][2][2] = {{{256, 25}, {320, 25}}, {{100, 128}, {63, 192}}, {{301, 152}, {175, 298}}};
@@ -67,26 +67,28 @@ private:
         Spot n = s;
         bool out = false;
         switch (side) {
-        case 0:
-            if (!blocked(s.room, x - 4, y + 35, x, y + 64)) n.x = x - 4;
-            if ((out = n.x < 0)) n.x = 615;
-            break;
-        case 1:
-            if (!blocked(s.room, x + 25, y + 35, x + 29, y + 64)) n.x = x + 4;
-            if ((out = n.x > 616)) n.x = 5;
-            break;
-        case 2:
-            if (!blocked(s.room, x, y + 21, x + 25, y + 25)) n.y = y - 4;
-            if ((out = n.y < 0)) n.y = 416;
-            break;
-        case 3:
-            if (!blocked(s.room, x, y + 64, x + 25, y + 68)) n.y = y + 4;
-            if ((out = n.y > 417)) n.y = 5;
-            break;
+            case 0:
+                if (!blocked(s.room, x - 4, y + 35, x, y + 64)) n.x = x - 4;
+                if ((out = n.x < 0)) n.x = 615;
+                break;
+            case 1:
+                if (!blocked(s.room, x + 25, y + 35, x + 29, y + 64)) n.x = x + 4;
+                if ((out = n.x > 616)) n.x = 5;
+                break;
+            case 2:
+                if (!blocked(s.room, x, y + 21, x + 25, y + 25)) n.y = y - 4;
+                if ((out = n.y < 0)) n.y = 416;
+                break;
+            case 3:
+                if (!blocked(s.room, x, y + 64, x + 25, y + 68)) n.y = y + 4;
+                if ((out = n.y > 417)) n.y = 5;
+                break;
         }
         if (out) {
-            if (EXITS[s.room][side] == NO_EXIT) left_by_a_wall_ = true;
-            else n.room = EXITS[s.room][side];
+            if (EXITS[s.room][side] == NO_EXIT)
+                left_by_a_wall_ = true;
+            else
+                n.room = EXITS[s.room][side];
         }
         return n;
     }

@@ -52,7 +52,8 @@ std::vector<TraceLine> run_walkthrough() {
     const std::string trace = ::testing::TempDir() + "level3_walkthrough.json";
     const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
                                 std::to_string(FRAMES) + " --seed 7 --assets '" BRINDLEWAY_ASSET_DIR "' --input '" +
-                                BRINDLEWAY_SOURCE_DIR + "/tests/scripts/level3_walkthrough.txt' --trace '" + trace + "'";
+                                BRINDLEWAY_SOURCE_DIR + "/tests/scripts/level3_walkthrough.txt' --trace '" + trace +
+                                "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<TraceLine> lines;
     std::ifstream in(trace);

@@ -43,23 +43,23 @@ void head(cairo_t* cr, Facing facing) {
     cairo_close_path(cr);
     fill_outlined(cr, CAP, OL);
     switch (facing) {
-    case Facing::down:
-        ellipse_path(cr, cx, cy - 0.5, 7.5, 1.8);
-        fill_outlined(cr, darker(CAP, 0.2), OL);
-        eye(cr, cx - 2.6, cy + 2.2, 0.9);
-        eye(cr, cx + 2.6, cy + 2.2, 0.9);
-        cairo_arc(cr, cx, cy + 3.8, 1.8, 0.2, M_PI - 0.2);
-        set_color(cr, OUTLINE);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-        break;
-    case Facing::up: break;
-    case Facing::right:
-    case Facing::left:
-        rounded_rect(cr, cx + 2, cy - 2.2, 8, 2.4, 1);
-        fill_outlined(cr, darker(CAP, 0.2), OL);
-        eye(cr, cx + 4, cy + 2, 0.9);
-        break;
+        case Facing::down:
+            ellipse_path(cr, cx, cy - 0.5, 7.5, 1.8);
+            fill_outlined(cr, darker(CAP, 0.2), OL);
+            eye(cr, cx - 2.6, cy + 2.2, 0.9);
+            eye(cr, cx + 2.6, cy + 2.2, 0.9);
+            cairo_arc(cr, cx, cy + 3.8, 1.8, 0.2, M_PI - 0.2);
+            set_color(cr, OUTLINE);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+            break;
+        case Facing::up: break;
+        case Facing::right:
+        case Facing::left:
+            rounded_rect(cr, cx + 2, cy - 2.2, 8, 2.4, 1);
+            fill_outlined(cr, darker(CAP, 0.2), OL);
+            eye(cr, cx + 4, cy + 2, 0.9);
+            break;
     }
 }
 
@@ -214,38 +214,38 @@ void wizard_right(cairo_t* cr, int step) { wizard_body(cr, Facing::right, step);
 
 void draw_walker(cairo_t* cr, Facing facing, int step) {
     switch (facing) {
-    case Facing::down:
-    case Facing::up:
-        legs(cr, facing, step);
-        if (facing == Facing::up) arms(cr, facing, step);
-        torso(cr, facing);
-        if (facing == Facing::down) arms(cr, facing, step);
-        head(cr, facing);
-        break;
-    case Facing::right: walker_right(cr, step); break;
-    case Facing::left: mirrored(cr, 25, walker_right, step); break;
+        case Facing::down:
+        case Facing::up:
+            legs(cr, facing, step);
+            if (facing == Facing::up) arms(cr, facing, step);
+            torso(cr, facing);
+            if (facing == Facing::down) arms(cr, facing, step);
+            head(cr, facing);
+            break;
+        case Facing::right: walker_right(cr, step); break;
+        case Facing::left: mirrored(cr, 25, walker_right, step); break;
     }
 }
 
 void draw_thrower(cairo_t* cr, Facing facing, int phase) {
     switch (facing) {
-    case Facing::down:
-    case Facing::up: {
-        // The throwing arm (his right) goes up over the head and comes down toward the facing.
-        static const double HAND_Y[3] = {8, 14, 30};
-        legs(cr, facing, 0);
-        torso(cr, facing);
-        limb(cr, 6, 22, 4.5, 29, 4.5, 35, 3.2, HOODIE, OL);
-        hand(cr, 4.5, 36.5);
-        head(cr, facing);
-        const double hy = facing == Facing::down ? HAND_Y[phase] : HAND_Y[2 - phase] - 6;
-        limb(cr, 19, 22, 21.5, (22 + hy) / 2, 21, hy, 3.2, HOODIE, OL);
-        hand(cr, 21, hy);
-        if (phase < 2) cookie_at(cr, 21, hy - 2.5);
-        break;
-    }
-    case Facing::right: thrower_right(cr, phase); break;
-    case Facing::left: mirrored(cr, 25, thrower_right, phase); break;
+        case Facing::down:
+        case Facing::up: {
+            // The throwing arm (his right) goes up over the head and comes down toward the facing.
+            static const double HAND_Y[3] = {8, 14, 30};
+            legs(cr, facing, 0);
+            torso(cr, facing);
+            limb(cr, 6, 22, 4.5, 29, 4.5, 35, 3.2, HOODIE, OL);
+            hand(cr, 4.5, 36.5);
+            head(cr, facing);
+            const double hy = facing == Facing::down ? HAND_Y[phase] : HAND_Y[2 - phase] - 6;
+            limb(cr, 19, 22, 21.5, (22 + hy) / 2, 21, hy, 3.2, HOODIE, OL);
+            hand(cr, 21, hy);
+            if (phase < 2) cookie_at(cr, 21, hy - 2.5);
+            break;
+        }
+        case Facing::right: thrower_right(cr, phase); break;
+        case Facing::left: mirrored(cr, 25, thrower_right, phase); break;
     }
 }
 

@@ -9,8 +9,8 @@ namespace {
 constexpr int BACK_WALL = 89;     // rows 0..88: the player's head may overlap it, his feet not
 constexpr int FRONT_LEDGE = 470;  // rows 470..479
 constexpr int SIDE_WALL = 24;
-constexpr int DOOR_X0 = 256, DOOR_X1 = 384;  // doorways up and down, and room 4's, which the boxes fill
-constexpr int DOOR_Y0 = 160, DOOR_Y1 = 320;  // doorways left and right
+constexpr int DOOR_X0 = 256, DOOR_X1 = 384;          // doorways up and down, and room 4's, which the boxes fill
+constexpr int DOOR_Y0 = 160, DOOR_Y1 = 320;          // doorways left and right
 constexpr int CORRIDOR_Y0 = 128, CORRIDOR_Y1 = 256;  // between rooms 7 and 10, where the boxes plug it
 constexpr int CORRIDOR_X1 = 172;
 
@@ -18,10 +18,9 @@ struct Exits {
     bool left, right, up, down;
 };
 const Exits EXITS[LEVEL3_ROOMS] = {
-    {false, true, false, true}, {true, false, true, false}, {true, false, false, false},
-    {false, true, true, false}, {true, false, true, true},  {false, true, false, true},
-    {false, false, true, false}, {true, true, false, true}, {true, true, false, false},
-    {true, false, false, false}, {false, true, false, false},
+    {false, true, false, true}, {true, false, true, false},  {true, false, false, false}, {false, true, true, false},
+    {true, false, true, true},  {false, true, false, true},  {false, false, true, false}, {true, true, false, true},
+    {true, true, false, false}, {true, false, false, false}, {false, true, false, false},
 };
 
 // A side wall with a doorway (or none) between rows y0 and y1.
@@ -50,8 +49,7 @@ std::vector<RoomBlock> frame_blocks(int room) {
     cross_wall(&b, 0, BACK_WALL, e.up, BlockKind::back_wall);
     cross_wall(&b, FRONT_LEDGE, 480, e.down, BlockKind::front_ledge);
     const bool corridor_left = room == 7, corridor_right = room == 10;
-    side_wall(&b, 0, SIDE_WALL, e.left, corridor_left ? CORRIDOR_Y0 : DOOR_Y0,
-              corridor_left ? CORRIDOR_Y1 : DOOR_Y1);
+    side_wall(&b, 0, SIDE_WALL, e.left, corridor_left ? CORRIDOR_Y0 : DOOR_Y0, corridor_left ? CORRIDOR_Y1 : DOOR_Y1);
     side_wall(&b, 640 - SIDE_WALL, 640, e.right, corridor_right ? CORRIDOR_Y0 : DOOR_Y0,
               corridor_right ? CORRIDOR_Y1 : DOOR_Y1);
     if (corridor_left) {
@@ -67,17 +65,17 @@ std::vector<RoomBlock> frame_blocks(int room) {
 std::vector<RoomBlock> furniture(int room) {
     using K = BlockKind;
     switch (room) {
-    case 0: return {{440, 110, 600, 150, K::desk}, {40, 380, 120, 440, K::shelf}};
-    case 1: return {{450, 300, 560, 345, K::desk}, {80, 380, 180, 420, K::desk}, {560, 100, 600, 140, K::plant}};
-    case 2: return {{40, 100, 160, 130, K::shelf}, {230, 300, 310, 350, K::cauldron}};
-    case 3: return {{40, 100, 80, 140, K::plant}, {560, 400, 600, 440, K::plant}, {60, 300, 180, 340, K::desk}};
-    case 4: return {{140, 200, 180, 250, K::pillar}, {460, 370, 500, 420, K::pillar}};
-    case 5: return {{420, 110, 500, 170, K::crate}, {40, 120, 110, 180, K::crate}, {520, 380, 580, 440, K::crate}};
-    case 6: return {{500, 330, 600, 420, K::bed}, {60, 120, 140, 165, K::desk}};
-    case 7: return {{420, 110, 520, 150, K::desk}, {440, 380, 540, 430, K::crate}};
-    case 8: return {{500, 380, 580, 440, K::crate}, {60, 370, 120, 440, K::shelf}};
-    case 9: return {{420, 110, 560, 210, K::boiler}, {60, 390, 140, 440, K::crate}};
-    case 10: return {{150, 380, 190, 430, K::pillar}, {480, 380, 520, 430, K::pillar}};
+        case 0: return {{440, 110, 600, 150, K::desk}, {40, 380, 120, 440, K::shelf}};
+        case 1: return {{450, 300, 560, 345, K::desk}, {80, 380, 180, 420, K::desk}, {560, 100, 600, 140, K::plant}};
+        case 2: return {{40, 100, 160, 130, K::shelf}, {230, 300, 310, 350, K::cauldron}};
+        case 3: return {{40, 100, 80, 140, K::plant}, {560, 400, 600, 440, K::plant}, {60, 300, 180, 340, K::desk}};
+        case 4: return {{140, 200, 180, 250, K::pillar}, {460, 370, 500, 420, K::pillar}};
+        case 5: return {{420, 110, 500, 170, K::crate}, {40, 120, 110, 180, K::crate}, {520, 380, 580, 440, K::crate}};
+        case 6: return {{500, 330, 600, 420, K::bed}, {60, 120, 140, 165, K::desk}};
+        case 7: return {{420, 110, 520, 150, K::desk}, {440, 380, 540, 430, K::crate}};
+        case 8: return {{500, 380, 580, 440, K::crate}, {60, 370, 120, 440, K::shelf}};
+        case 9: return {{420, 110, 560, 210, K::boiler}, {60, 390, 140, 440, K::crate}};
+        case 10: return {{150, 380, 190, 430, K::pillar}, {480, 380, 520, 430, K::pillar}};
     }
     return {};
 }
@@ -87,11 +85,11 @@ struct Look {
     uint32_t floor, floor_alt, wall;
 };
 const Look LOOKS[LEVEL3_ROOMS] = {
-    {"Laboratory", 0xC8D8D0, 0xB4C8C0, 0x5A7A74},  {"Office", 0xD8C8A8, 0xC8B694, 0x7A6448},
+    {"Laboratory", 0xC8D8D0, 0xB4C8C0, 0x5A7A74},     {"Office", 0xD8C8A8, 0xC8B694, 0x7A6448},
     {"Wizard's study", 0x9C88B8, 0x8C78A8, 0x4A3A68}, {"Lobby", 0xE0D4C0, 0xC8B8A0, 0x6A5A50},
-    {"Great hall", 0xC0C4CC, 0xAEB2BC, 0x545A68},  {"Storeroom", 0xC8B48C, 0xB8A47C, 0x6A5838},
-    {"Girl's room", 0xF0C8D0, 0xE4B4C0, 0x9A5870},  {"Crossing", 0xB8C8D8, 0xA4B4C8, 0x4A5A70},
-    {"Workshop", 0xC8C0A8, 0xB4AC94, 0x5C5844},   {"Boiler room", 0xA8A098, 0x968E86, 0x4A4440},
+    {"Great hall", 0xC0C4CC, 0xAEB2BC, 0x545A68},     {"Storeroom", 0xC8B48C, 0xB8A47C, 0x6A5838},
+    {"Girl's room", 0xF0C8D0, 0xE4B4C0, 0x9A5870},    {"Crossing", 0xB8C8D8, 0xA4B4C8, 0x4A5A70},
+    {"Workshop", 0xC8C0A8, 0xB4AC94, 0x5C5844},       {"Boiler room", 0xA8A098, 0x968E86, 0x4A4440},
     {"Robot lair", 0xB89090, 0xA47C7C, 0x5A3030},
 };
 
@@ -111,99 +109,99 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
         cairo_stroke(cr);
     };
     switch (k.kind) {
-    case BlockKind::back_wall: {
-        // Panelled wall with a skirting board along its foot.
-        face(wall, darker(wall, 0.35), 10);
-        for (double px = x + 20; px + 30 < x + w; px += 64) {
-            rounded_rect(cr, px, y + 18, 40, h - 40, 3);
-            set_color(cr, lighter(wall, 0.12));
-            cairo_fill(cr);
-        }
-        break;
-    }
-    case BlockKind::side_wall: face(darker(wall, 0.15), darker(wall, 0.4), 8); break;
-    case BlockKind::front_ledge: face(darker(wall, 0.2), darker(wall, 0.45), 4); break;
-    case BlockKind::desk: {
-        face(hex(0xB07840), hex(0x6A4424), 10);
-        rounded_rect(cr, x + 8, y + 5, 26, 16, 2);  // papers
-        set_color(cr, hex(0xF4F4EC));
-        cairo_fill(cr);
-        rounded_rect(cr, x + w - 34, y + 4, 22, 15, 2);  // a screen
-        fill_outlined(cr, hex(0x3A4A60), 1);
-        break;
-    }
-    case BlockKind::crate: {
-        face(hex(0xD0A060), hex(0x8A6030), 12);
-        cairo_move_to(cr, x + 3, y + 3);
-        cairo_line_to(cr, x + w - 3, y + h - 15);
-        cairo_move_to(cr, x + w - 3, y + 3);
-        cairo_line_to(cr, x + 3, y + h - 15);
-        set_color(cr, hex(0x8A6030));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        break;
-    }
-    case BlockKind::plant: {
-        face(hex(0xA05A30), hex(0x6A3A20), 10);
-        for (int i = 0; i < 5; ++i) {
-            double a = -M_PI / 2 + (i - 2) * 0.55;
-            ellipse_path(cr, x + w / 2 + 12 * std::cos(a), y + 10 + 12 * std::sin(a), 7, 5);
-            fill_outlined(cr, hex(0x3CA050), 1);
-        }
-        break;
-    }
-    case BlockKind::shelf: {
-        face(hex(0x8A5A34), hex(0x5A3A20), 8);
-        for (double by = y + 4; by + 8 < y + h - 8; by += 10)
-            for (double bx = x + 4; bx + 6 < x + w - 2; bx += 8) {
-                cairo_rectangle(cr, bx, by, 6, 8);
-                set_color(cr, hex(((int(bx) * 37 + int(by) * 11) % 3) == 0 ? 0xC04040
-                                  : ((int(bx) + int(by)) % 2)       ? 0x4060C0
-                                                                    : 0x50A060));
+        case BlockKind::back_wall: {
+            // Panelled wall with a skirting board along its foot.
+            face(wall, darker(wall, 0.35), 10);
+            for (double px = x + 20; px + 30 < x + w; px += 64) {
+                rounded_rect(cr, px, y + 18, 40, h - 40, 3);
+                set_color(cr, lighter(wall, 0.12));
                 cairo_fill(cr);
             }
-        break;
-    }
-    case BlockKind::cauldron: {
-        face(hex(0x3A3A44), hex(0x24242C), 12);
-        ellipse_path(cr, x + w / 2, y + (h - 12) / 2, w / 2 - 6, (h - 12) / 2 - 4);
-        fill_outlined(cr, hex(0x60E070), 1);
-        for (int i = 0; i < 3; ++i) {
-            circle_path(cr, x + w / 2 - 12 + 12 * i, y + (h - 12) / 2 - 2 + (i % 2) * 4, 3);
-            fill_outlined(cr, hex(0xA0FFB0), 0.8);
+            break;
         }
-        break;
-    }
-    case BlockKind::bed: {
-        face(hex(0xF8F0F4), hex(0xB090A0), 12);
-        rounded_rect(cr, x + 6, y + 5, w - 12, 18, 5);  // pillow
-        fill_outlined(cr, WHITE, 1);
-        cairo_rectangle(cr, x + 2, y + 28, w - 4, h - 42);  // blanket
-        set_color(cr, hex(0xE070A0));
-        cairo_fill(cr);
-        break;
-    }
-    case BlockKind::boiler: {
-        face(hex(0xA0A8B0), hex(0x60666E), 16);
-        for (int i = 0; i < 3; ++i) {
-            circle_path(cr, x + 24 + 40 * i, y + 28, 10);
-            fill_outlined(cr, hex(0xE0E4E8), 1);
-            cairo_move_to(cr, x + 24 + 40 * i, y + 28);
-            cairo_line_to(cr, x + 24 + 40 * i + 6, y + 22);
-            set_color(cr, hex(0xD02020));
-            cairo_set_line_width(cr, 1.5);
+        case BlockKind::side_wall: face(darker(wall, 0.15), darker(wall, 0.4), 8); break;
+        case BlockKind::front_ledge: face(darker(wall, 0.2), darker(wall, 0.45), 4); break;
+        case BlockKind::desk: {
+            face(hex(0xB07840), hex(0x6A4424), 10);
+            rounded_rect(cr, x + 8, y + 5, 26, 16, 2);  // papers
+            set_color(cr, hex(0xF4F4EC));
+            cairo_fill(cr);
+            rounded_rect(cr, x + w - 34, y + 4, 22, 15, 2);  // a screen
+            fill_outlined(cr, hex(0x3A4A60), 1);
+            break;
+        }
+        case BlockKind::crate: {
+            face(hex(0xD0A060), hex(0x8A6030), 12);
+            cairo_move_to(cr, x + 3, y + 3);
+            cairo_line_to(cr, x + w - 3, y + h - 15);
+            cairo_move_to(cr, x + w - 3, y + 3);
+            cairo_line_to(cr, x + 3, y + h - 15);
+            set_color(cr, hex(0x8A6030));
+            cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
+            break;
         }
-        rounded_rect(cr, x + 10, y + 50, w - 20, 20, 3);
-        fill_outlined(cr, hex(0xF08030), 1);
-        break;
-    }
-    case BlockKind::pillar: {
-        face(hex(0xE8E4DC), hex(0x9A968C), 14);
-        circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 5);
-        fill_outlined(cr, hex(0xD0CCC4), 1);
-        break;
-    }
+        case BlockKind::plant: {
+            face(hex(0xA05A30), hex(0x6A3A20), 10);
+            for (int i = 0; i < 5; ++i) {
+                double a = -M_PI / 2 + (i - 2) * 0.55;
+                ellipse_path(cr, x + w / 2 + 12 * std::cos(a), y + 10 + 12 * std::sin(a), 7, 5);
+                fill_outlined(cr, hex(0x3CA050), 1);
+            }
+            break;
+        }
+        case BlockKind::shelf: {
+            face(hex(0x8A5A34), hex(0x5A3A20), 8);
+            for (double by = y + 4; by + 8 < y + h - 8; by += 10)
+                for (double bx = x + 4; bx + 6 < x + w - 2; bx += 8) {
+                    cairo_rectangle(cr, bx, by, 6, 8);
+                    set_color(cr, hex(((int(bx) * 37 + int(by) * 11) % 3) == 0 ? 0xC04040
+                                      : ((int(bx) + int(by)) % 2)              ? 0x4060C0
+                                                                               : 0x50A060));
+                    cairo_fill(cr);
+                }
+            break;
+        }
+        case BlockKind::cauldron: {
+            face(hex(0x3A3A44), hex(0x24242C), 12);
+            ellipse_path(cr, x + w / 2, y + (h - 12) / 2, w / 2 - 6, (h - 12) / 2 - 4);
+            fill_outlined(cr, hex(0x60E070), 1);
+            for (int i = 0; i < 3; ++i) {
+                circle_path(cr, x + w / 2 - 12 + 12 * i, y + (h - 12) / 2 - 2 + (i % 2) * 4, 3);
+                fill_outlined(cr, hex(0xA0FFB0), 0.8);
+            }
+            break;
+        }
+        case BlockKind::bed: {
+            face(hex(0xF8F0F4), hex(0xB090A0), 12);
+            rounded_rect(cr, x + 6, y + 5, w - 12, 18, 5);  // pillow
+            fill_outlined(cr, WHITE, 1);
+            cairo_rectangle(cr, x + 2, y + 28, w - 4, h - 42);  // blanket
+            set_color(cr, hex(0xE070A0));
+            cairo_fill(cr);
+            break;
+        }
+        case BlockKind::boiler: {
+            face(hex(0xA0A8B0), hex(0x60666E), 16);
+            for (int i = 0; i < 3; ++i) {
+                circle_path(cr, x + 24 + 40 * i, y + 28, 10);
+                fill_outlined(cr, hex(0xE0E4E8), 1);
+                cairo_move_to(cr, x + 24 + 40 * i, y + 28);
+                cairo_line_to(cr, x + 24 + 40 * i + 6, y + 22);
+                set_color(cr, hex(0xD02020));
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            }
+            rounded_rect(cr, x + 10, y + 50, w - 20, 20, 3);
+            fill_outlined(cr, hex(0xF08030), 1);
+            break;
+        }
+        case BlockKind::pillar: {
+            face(hex(0xE8E4DC), hex(0x9A968C), 14);
+            circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 5);
+            fill_outlined(cr, hex(0xD0CCC4), 1);
+            break;
+        }
     }
 }
 

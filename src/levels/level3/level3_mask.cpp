@@ -3,8 +3,7 @@
 #include "sprites/collision.h"
 
 // A surface that cannot be locked is left as it is; the cookies are put away all the same.
-void l3_enter_room()
-{
+void l3_enter_room() {
     int pitch = 0;
     uint8_t* memory = surface_lock(l3_mask_surface, &pitch);
     if (memory != nullptr) {
@@ -15,8 +14,7 @@ void l3_enter_room()
 }
 
 // Without a mask to read, nothing blocks.
-bool l3_mask_blocked(int x1, int y1, int x2, int y2)
-{
+bool l3_mask_blocked(int x1, int y1, int x2, int y2) {
     int pitch = 0;
     const uint8_t* memory = surface_lock(l3_mask_surface, &pitch);
     if (memory == nullptr) return false;

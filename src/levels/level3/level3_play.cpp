@@ -12,8 +12,7 @@ constexpr uint32_t TEXT_WHITE = 0xFFFFFF;
 
 }  // namespace
 
-int level3_frame()
-{
+int level3_frame() {
     if (music_status(l3_music) != MUSIC_SLOT_PLAYING) music_play(l3_music);
     back_buffer_lock();
     image_draw(&l3_room_images[l3_current_room], back_buffer_memory, back_buffer_pitch, 0);
@@ -26,8 +25,7 @@ int level3_frame()
     return 1;
 }
 
-void l3_draw()
-{
+void l3_draw() {
     l3_draw_people();
     // After a touch the player blinks: every third frame of the count leaves him out.
     if (l3_hurt_flash > -1) l3_hurt_flash--;

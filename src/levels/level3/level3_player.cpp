@@ -10,8 +10,8 @@ struct Exits {
     int left, right, up, down;
 };
 constexpr Exits ROOM_EXITS[L3_ROOMS] = {
-    {-1, 2, -1, 1}, {3, -1, 0, -1}, {0, -1, -1, -1}, {-1, 1, 4, -1}, {5, -1, 7, 3},  {-1, 4, -1, 6},
-    {-1, -1, 5, -1}, {10, 8, -1, 4}, {7, 9, -1, -1}, {8, -1, -1, -1}, {-1, 7, -1, -1},
+    {-1, 2, -1, 1},  {3, -1, 0, -1}, {0, -1, -1, -1}, {-1, 1, 4, -1},  {5, -1, 7, 3},   {-1, 4, -1, 6},
+    {-1, -1, 5, -1}, {10, 8, -1, 4}, {7, 9, -1, -1},  {8, -1, -1, -1}, {-1, 7, -1, -1},
 };
 
 constexpr int COOKIE_LIFE = 25;
@@ -20,53 +20,50 @@ constexpr int THROW_FRAMES = 7;
 bool key_down(uint8_t scan_code) { return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0; }
 
 // Over an edge without an exit the player comes back into the same room from the other side.
-void room_change(int exit)
-{
+void room_change(int exit) {
     if (exit >= 0) l3_current_room = exit;
     l3_enter_room();
     l3_dialogue_text[0] = '\0';
 }
 
-void walk(Direction d)
-{
+void walk(Direction d) {
     Sprite& p = l3_player;
     const float x = p.x, y = p.y;
     const int w = p.width, h = p.height;
     const Exits& exits = ROOM_EXITS[l3_current_room];
     switch (d) {
-    case DIR_LEFT:
-        if (!l3_mask_blocked(int(x - 4), int(y + h / 2 + 3), int(x), int(y + h))) p.x = x - 4;
-        if (p.x < 0) {
-            p.x = float(640 - w);
-            room_change(exits.left);
-        }
-        break;
-    case DIR_RIGHT:
-        if (!l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 4), int(y + h))) p.x = x + 4;
-        if (p.x > 641 - w) {
-            p.x = 5;
-            room_change(exits.right);
-        }
-        break;
-    case DIR_UP:
-        if (!l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 4))) p.y = y - 4;
-        if (p.y < 0) {
-            p.y = float(480 - h);
-            room_change(exits.up);
-        }
-        break;
-    case DIR_DOWN:
-        if (!l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 4))) p.y = y + 4;
-        if (p.y > 481 - h) {
-            p.y = 5;
-            room_change(exits.down);
-        }
-        break;
+        case DIR_LEFT:
+            if (!l3_mask_blocked(int(x - 4), int(y + h / 2 + 3), int(x), int(y + h))) p.x = x - 4;
+            if (p.x < 0) {
+                p.x = float(640 - w);
+                room_change(exits.left);
+            }
+            break;
+        case DIR_RIGHT:
+            if (!l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 4), int(y + h))) p.x = x + 4;
+            if (p.x > 641 - w) {
+                p.x = 5;
+                room_change(exits.right);
+            }
+            break;
+        case DIR_UP:
+            if (!l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 4))) p.y = y - 4;
+            if (p.y < 0) {
+                p.y = float(480 - h);
+                room_change(exits.up);
+            }
+            break;
+        case DIR_DOWN:
+            if (!l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 4))) p.y = y + 4;
+            if (p.y > 481 - h) {
+                p.y = 5;
+                room_change(exits.down);
+            }
+            break;
     }
 }
 
-void throw_cookie()
-{
+void throw_cookie() {
     Sprite& p = l3_player;
     const int d = p.animation;
     sprite_set_animation(&p, d + 4);
@@ -79,22 +76,22 @@ void throw_cookie()
     const int w = p.width, h = p.height;
     Sprite& cookie = l3_cookies[k];
     switch (d) {
-    case DIR_DOWN:
-        cookie.x = p.x + w / 2 + 5;
-        cookie.y = p.y + h / 2;
-        break;
-    case DIR_UP:
-        cookie.x = p.x + w / 2 - 5;
-        cookie.y = p.y - 5;
-        break;
-    case DIR_RIGHT:
-        cookie.x = p.x + w - 5;
-        cookie.y = p.y + h / 2 - 5;
-        break;
-    case DIR_LEFT:
-        cookie.x = p.x;
-        cookie.y = p.y + h / 2 - 5;
-        break;
+        case DIR_DOWN:
+            cookie.x = p.x + w / 2 + 5;
+            cookie.y = p.y + h / 2;
+            break;
+        case DIR_UP:
+            cookie.x = p.x + w / 2 - 5;
+            cookie.y = p.y - 5;
+            break;
+        case DIR_RIGHT:
+            cookie.x = p.x + w - 5;
+            cookie.y = p.y + h / 2 - 5;
+            break;
+        case DIR_LEFT:
+            cookie.x = p.x;
+            cookie.y = p.y + h / 2 - 5;
+            break;
     }
     l3_next_cookie = (l3_next_cookie + 1) % L3_COOKIES;
 }
@@ -108,8 +105,7 @@ constexpr ArrowKey ARROWS[4] = {{DIK_LEFT, DIR_LEFT}, {DIK_RIGHT, DIR_RIGHT}, {D
 
 }  // namespace
 
-int l3_player_update()
-{
+int l3_player_update() {
     if (keyboard_read(keyboard_state) != 1) return 0;
     Sprite& p = l3_player;
     if (l3_throw_cooldown > 0) l3_throw_cooldown--;

@@ -21,29 +21,25 @@ struct Spot {
 constexpr int BOX_ROOMS[3] = {4, 7, 8};
 constexpr Spot BOX_SPOTS[3][L3_BOXES] = {{{256, 25}, {320, 25}}, {{100, 128}, {63, 192}}, {{301, 152}, {175, 298}}};
 
-bool in_reach(const Sprite& person)
-{
+bool in_reach(const Sprite& person) {
     return std::fabs(l3_player.x - person.x) < REACH && std::fabs(l3_player.y - person.y) < REACH;
 }
 
 template <size_t N>
-bool any_active(const int (&robots)[N])
-{
+bool any_active(const int (&robots)[N]) {
     for (int r : robots)
         if (l3_active(l3_robots[r])) return true;
     return false;
 }
 
-void boxes_move(int stage)
-{
+void boxes_move(int stage) {
     for (int b = 0; b < L3_BOXES; b++) {
         sprite_set_position(&l3_boxes[b], BOX_SPOTS[stage][b].x, BOX_SPOTS[stage][b].y);
         sprite_set_position(&l3_mask_boxes[b], BOX_SPOTS[stage][b].x, BOX_SPOTS[stage][b].y);
     }
 }
 
-void wizard_talk()
-{
+void wizard_talk() {
     if (l3_quest_stage != 0) {
         l3_say("                                  May I have some wontons?", WIZARD_X);
     } else if (any_active(WIZARD_ROBOTS)) {
@@ -55,8 +51,7 @@ void wizard_talk()
     }
 }
 
-void janitor_talk()
-{
+void janitor_talk() {
     if (l3_quest_stage != 1) {
         l3_say("                                                         I hate my job...", JANITOR_X);
     } else if (any_active(JANITOR_ROBOTS)) {
@@ -68,8 +63,7 @@ void janitor_talk()
     }
 }
 
-void girl2_talk()
-{
+void girl2_talk() {
     if (l3_active(l3_robots[L3_GIANT])) {
         l3_say("EEK! IT'S HUGE!", GIRL2_X);
     } else {
@@ -79,8 +73,7 @@ void girl2_talk()
 }
 
 // The wizard looks up while the player stands in the top right of his room.
-void wizard_look()
-{
+void wizard_look() {
     const bool up_right = l3_player.x > 400 && l3_player.y < 180;
     if (l3_wizard.animation == 3 && up_right) sprite_set_animation(&l3_wizard, 1);
     if (l3_wizard.animation == 1 && !up_right) sprite_set_animation(&l3_wizard, 3);
@@ -88,34 +81,31 @@ void wizard_look()
 
 }  // namespace
 
-void l3_say(const char* line, int x)
-{
+void l3_say(const char* line, int x) {
     l3_dialogue_x = x;
     l3_dialogue_timer = L3_LINE_FRAMES;
     std::snprintf(l3_dialogue_text, sizeof l3_dialogue_text, "%s", line);
 }
 
-void l3_talk()
-{
+void l3_talk() {
     switch (l3_current_room) {
-    case WIZARD_ROOM:
-        if (in_reach(l3_wizard)) wizard_talk();
-        break;
-    case GIRL_ROOM:
-        if (in_reach(l3_girl))
-            l3_say(l3_active(l3_robots[GIRL_ROOM]) ? "     EEK! HELP ME!" : "Thank you so much!", GIRL_X);
-        break;
-    case JANITOR_ROOM:
-        if (in_reach(l3_janitor)) janitor_talk();
-        break;
-    case GIRL2_ROOM:
-        if (in_reach(l3_girl2)) girl2_talk();
-        break;
+        case WIZARD_ROOM:
+            if (in_reach(l3_wizard)) wizard_talk();
+            break;
+        case GIRL_ROOM:
+            if (in_reach(l3_girl))
+                l3_say(l3_active(l3_robots[GIRL_ROOM]) ? "     EEK! HELP ME!" : "Thank you so much!", GIRL_X);
+            break;
+        case JANITOR_ROOM:
+            if (in_reach(l3_janitor)) janitor_talk();
+            break;
+        case GIRL2_ROOM:
+            if (in_reach(l3_girl2)) girl2_talk();
+            break;
     }
 }
 
-void l3_draw_people()
-{
+void l3_draw_people() {
     if (l3_current_room == WIZARD_ROOM) {
         wizard_look();
         sprite_animate(&l3_wizard);
@@ -138,8 +128,7 @@ void l3_draw_people()
     }
 }
 
-void l3_win_check()
-{
+void l3_win_check() {
     if (l3_dialogue_timer != 0 || l3_food_delivered == 0) return;
     enter_game_state(STATE_WIN);
     level3_reset();

@@ -16,19 +16,17 @@ constexpr int REST_FRAMES = 25;
 constexpr int TOUCH_COST = 10;
 constexpr int HURT_FRAMES = 15;
 
-void cookie_move(Sprite& cookie, int dir)
-{
+void cookie_move(Sprite& cookie, int dir) {
     switch (dir) {
-    case DIR_DOWN: cookie.y += COOKIE_STEP; break;
-    case DIR_UP: cookie.y -= COOKIE_STEP; break;
-    case DIR_RIGHT: cookie.x += COOKIE_STEP; break;
-    case DIR_LEFT: cookie.x -= COOKIE_STEP; break;
+        case DIR_DOWN: cookie.y += COOKIE_STEP; break;
+        case DIR_UP: cookie.y -= COOKIE_STEP; break;
+        case DIR_RIGHT: cookie.x += COOKIE_STEP; break;
+        case DIR_LEFT: cookie.x -= COOKIE_STEP; break;
     }
 }
 
 // Lines up with the player on one axis, then charges along the other.
-void robot_chase(int r)
-{
+void robot_chase(int r) {
     Sprite& robot = l3_robots[r];
     const float x = robot.x, y = robot.y;
     const int w = robot.width, h = robot.height;
@@ -54,33 +52,32 @@ void robot_chase(int r)
 }
 
 // Six pixels a frame until a wall, a stamped box or the screen edge; then a rest.
-void robot_charge(int r)
-{
+void robot_charge(int r) {
     Sprite& robot = l3_robots[r];
     const float x = robot.x, y = robot.y;
     const int w = robot.width, h = robot.height;
     bool stopped = false;
     switch (l3_robot_mode[r]) {
-    case ROBOT_CHARGE_UP:
-        stopped = l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 8));
-        if (!stopped) robot.y = y - CHARGE_STEP;
-        stopped = stopped || robot.y < 0;
-        break;
-    case ROBOT_CHARGE_DOWN:
-        stopped = l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 8));
-        if (!stopped) robot.y = y + CHARGE_STEP;
-        stopped = stopped || robot.y + h > 480;
-        break;
-    case ROBOT_CHARGE_LEFT:
-        stopped = l3_mask_blocked(int(x - 8), int(y + h / 2 + 3), int(x), int(y + h));
-        if (!stopped) robot.x = x - CHARGE_STEP;
-        stopped = stopped || robot.x < 0;
-        break;
-    case ROBOT_CHARGE_RIGHT:
-        stopped = l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 8), int(y + h));
-        if (!stopped) robot.x = x + CHARGE_STEP;
-        stopped = stopped || robot.x + w > 640;
-        break;
+        case ROBOT_CHARGE_UP:
+            stopped = l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 8));
+            if (!stopped) robot.y = y - CHARGE_STEP;
+            stopped = stopped || robot.y < 0;
+            break;
+        case ROBOT_CHARGE_DOWN:
+            stopped = l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 8));
+            if (!stopped) robot.y = y + CHARGE_STEP;
+            stopped = stopped || robot.y + h > 480;
+            break;
+        case ROBOT_CHARGE_LEFT:
+            stopped = l3_mask_blocked(int(x - 8), int(y + h / 2 + 3), int(x), int(y + h));
+            if (!stopped) robot.x = x - CHARGE_STEP;
+            stopped = stopped || robot.x < 0;
+            break;
+        case ROBOT_CHARGE_RIGHT:
+            stopped = l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 8), int(y + h));
+            if (!stopped) robot.x = x + CHARGE_STEP;
+            stopped = stopped || robot.x + w > 640;
+            break;
     }
     if (stopped) {
         l3_robot_mode[r] = ROBOT_REST;
@@ -88,15 +85,13 @@ void robot_charge(int r)
     }
 }
 
-void robot_rest(int r)
-{
+void robot_rest(int r) {
     l3_robot_rest[r]--;
     if (l3_robot_rest[r] == 0) l3_robot_mode[r] = ROBOT_CHASE;
 }
 
 // Back to room 3 at full health; robots, boxes and the quest stay as they are.
-void player_die()
-{
+void player_die() {
     l3_health = 100;
     l3_current_room = L3_START_ROOM;
     sprite_set_position(&l3_player, 320, 240);
@@ -108,8 +103,7 @@ void player_die()
 
 }  // namespace
 
-void l3_cookies_update()
-{
+void l3_cookies_update() {
     Sprite& robot = l3_robots[l3_current_room];
     for (int i = 0; i < L3_COOKIES; i++) {
         Sprite& cookie = l3_cookies[i];
@@ -132,15 +126,14 @@ void l3_cookies_update()
 
 // A destroyed robot is parked off screen and takes no step: from there it could only chase the
 // player unseen.
-void l3_robot_update()
-{
+void l3_robot_update() {
     const int r = l3_current_room;
     Sprite& robot = l3_robots[r];
     if (l3_active(robot)) {
         switch (l3_robot_mode[r]) {
-        case ROBOT_CHASE: robot_chase(r); break;
-        case ROBOT_REST: robot_rest(r); break;
-        default: robot_charge(r); break;
+            case ROBOT_CHASE: robot_chase(r); break;
+            case ROBOT_REST: robot_rest(r); break;
+            default: robot_charge(r); break;
         }
         if (sprites_collide(&l3_player, &robot) == 1) {
             if (sound_status(l3_hurt_sound) != SOUND_STATUS_PLAYING) sound_play(l3_hurt_sound, 0);

@@ -57,24 +57,20 @@ struct Spot {
 };
 constexpr Spot BOX_STARTS[L3_BOXES] = {{256, 25}, {320, 25}};
 
-bool create(Sprite* sprite, int width, int height, int frames)
-{
-    return sprite_create(sprite, 0, 0, width, height, frames, L3_ANIMATED, DDSCAPS_SYSTEMMEMORY, L3_COLOR_KEY, 16) ==
-           1;
+bool create(Sprite* sprite, int width, int height, int frames) {
+    return sprite_create(sprite, 0, 0, width, height, frames, L3_ANIMATED, DDSCAPS_SYSTEMMEMORY, L3_COLOR_KEY, 16) == 1;
 }
 
 // Cuts cell (column, 0) only out of a picture that loaded and holds the whole cell, so that a
 // missing or short file leaves the frame blank instead of being read beyond its end.
-void cut_frame(Sprite* sprite, bool loaded, int frame, int column)
-{
+void cut_frame(Sprite* sprite, bool loaded, int frame, int column) {
     if (!loaded || load_bitmap.buffer == nullptr) return;
     const int right = (column + 1) * (sprite->width + 1);
     if (right > load_bitmap.info_header.width || sprite->height + 1 > std::abs(load_bitmap.info_header.height)) return;
     sprite_load_frame(sprite, &load_bitmap, frame, column, 0, CELL_MODE);
 }
 
-void room_picture_load(Image* image, const char* pattern, int room)
-{
+void room_picture_load(Image* image, const char* pattern, int room) {
     char file_name[32];
     std::snprintf(file_name, sizeof file_name, pattern, room);
     const bool loaded = bitmap_load(&load_bitmap, file_name) == 1;
@@ -86,8 +82,7 @@ void room_picture_load(Image* image, const char* pattern, int room)
 // A character whose frames come three to a file, one file per animation: file i gives frames
 // 3i..3i+2 and animation i, whose entries sequence(i, entry) names. False when it was not created.
 bool walker_load(Sprite* sprite, const char* pattern, int files, int width, int height, int entries,
-                 int (*sequence)(int file, int entry))
-{
+                 int (*sequence)(int file, int entry)) {
     if (!create(sprite, width, height, 3 * files)) return false;
     for (int i = 0; i < files; i++) {
         char file_name[32];
@@ -103,8 +98,7 @@ bool walker_load(Sprite* sprite, const char* pattern, int files, int width, int 
 }
 
 // Walking: middle, left step, middle, right step; the throws (files 4..7) start on the wind-up.
-int player_frame(int file, int entry)
-{
+int player_frame(int file, int entry) {
     static const int WALK[4] = {1, 0, 1, 2};
     static const int THROW[4] = {0, 0, 1, 2};
     return 3 * file + (file < 4 ? WALK[entry] : THROW[entry]);
@@ -112,21 +106,18 @@ int player_frame(int file, int entry)
 
 int wizard_frame(int file, int entry) { return 3 * file + entry; }
 
-int girl_frame(int file, int entry)
-{
+int girl_frame(int file, int entry) {
     static const int STEP[4] = {0, 1, 0, 2};
     return 3 * file + STEP[entry];
 }
 
-void girl_load(Sprite* girl, int x, int y)
-{
+void girl_load(Sprite* girl, int x, int y) {
     if (!walker_load(girl, "l3girl%d.BMP", 4, 20, 44, 4, girl_frame)) return;
     sprite_set_anim_speed(girl, 9);
     sprite_set_position(girl, x, y);
 }
 
-void people_load()
-{
+void people_load() {
     if (walker_load(&l3_player, "l3kivo%d.BMP", 8, 25, 64, 4, player_frame)) {
         sprite_set_anim_speed(&l3_player, 3);
         sprite_set_position(&l3_player, 320, 200);
@@ -149,8 +140,7 @@ void people_load()
     girl_load(&l3_girl2, 101, 46);
 }
 
-void cookies_load()
-{
+void cookies_load() {
     static const int SPIN[4] = {0, 1, 2, 3};
     const bool loaded = bitmap_load(&load_bitmap, "l3cookies.BMP") == 1;
     for (int k = 0; k < L3_COOKIES; k++) {
@@ -167,8 +157,7 @@ void cookies_load()
     bitmap_unload(&load_bitmap);
 }
 
-void boxes_load(Sprite* boxes, const char* file_name)
-{
+void boxes_load(Sprite* boxes, const char* file_name) {
     const bool loaded = bitmap_load(&load_bitmap, file_name) == 1;
     for (int b = 0; b < L3_BOXES; b++) {
         if (!create(&boxes[b], 64, 64, 1)) continue;
@@ -178,8 +167,7 @@ void boxes_load(Sprite* boxes, const char* file_name)
     bitmap_unload(&load_bitmap);
 }
 
-void robot_place(int r)
-{
+void robot_place(int r) {
     sprite_set_position(&l3_robots[r], ROBOT_STARTS[r].x, ROBOT_STARTS[r].y);
     l3_robot_health[r] = ROBOT_STARTS[r].health;
     l3_robots[r].finished = ROBOT_STARTS[r].health > 0 ? 1 : 0;
@@ -187,8 +175,7 @@ void robot_place(int r)
     l3_robot_rest[r] = 0;
 }
 
-void robots_load()
-{
+void robots_load() {
     static const int SPIN[2] = {0, 1};
     for (int r = 0; r < L3_ROOMS; r++) {
         const bool giant = r == L3_GIANT;
@@ -206,8 +193,7 @@ void robots_load()
     }
 }
 
-void boxes_place()
-{
+void boxes_place() {
     for (int b = 0; b < L3_BOXES; b++) {
         sprite_set_position(&l3_boxes[b], BOX_STARTS[b].x, BOX_STARTS[b].y);
         sprite_set_position(&l3_mask_boxes[b], BOX_STARTS[b].x, BOX_STARTS[b].y);
@@ -216,8 +202,7 @@ void boxes_place()
 
 }  // namespace
 
-void level3_load()
-{
+void level3_load() {
     l3_mask_surface = surface_create(640, 480, 0, 0);
     for (int i = 0; i < L3_ROOMS; i++) room_picture_load(&l3_room_images[i], "l3room%d.bmp", i);
     for (int i = 0; i < L3_ROOMS; i++) room_picture_load(&l3_room_masks[i], "l3maskroom%d.bmp", i);
@@ -232,8 +217,7 @@ void level3_load()
     l3_hurt_sound = sound_load_wav("l3hurt.wav", SOUND_BUFFER_FLAGS);
 }
 
-void level3_reset()
-{
+void level3_reset() {
     l3_current_room = L3_START_ROOM;
     l3_throw_cooldown = 0;
     l3_next_cookie = 0;
@@ -251,8 +235,7 @@ void level3_reset()
     for (int r = 0; r < L3_ROOMS; r++) robot_place(r);
 }
 
-void level3_unload()
-{
+void level3_unload() {
     for (int i = 0; i < L3_ROOMS; i++) {
         image_destroy(&l3_room_images[i]);
         image_destroy(&l3_room_masks[i]);

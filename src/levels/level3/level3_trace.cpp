@@ -4,8 +4,7 @@
 
 namespace {
 
-void json_string(std::FILE* out, const char* text)
-{
+void json_string(std::FILE* out, const char* text) {
     std::fputc('"', out);
     for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; c++) {
         if (*c == '"' || *c == '\\')
@@ -18,8 +17,7 @@ void json_string(std::FILE* out, const char* text)
     std::fputc('"', out);
 }
 
-void int_array(std::FILE* out, const char* name, const int32_t* values, int count)
-{
+void int_array(std::FILE* out, const char* name, const int32_t* values, int count) {
     std::fprintf(out, ",\"%s\":[", name);
     for (int i = 0; i < count; i++) std::fprintf(out, i == 0 ? "%d" : ",%d", values[i]);
     std::fputc(']', out);
@@ -27,8 +25,7 @@ void int_array(std::FILE* out, const char* name, const int32_t* values, int coun
 
 }  // namespace
 
-void level3_trace(std::FILE* out)
-{
+void level3_trace(std::FILE* out) {
     std::fprintf(out, ",\"l3_current_room\":%d,\"l3_health\":%d,\"l3_quest_stage\":%d,\"l3_food_delivered\":%d",
                  l3_current_room, l3_health, l3_quest_stage, l3_food_delivered);
     std::fprintf(out, ",\"l3_dialogue_timer\":%d,\"l3_hurt_flash\":%d,\"l3_dialogue_text\":", l3_dialogue_timer,
