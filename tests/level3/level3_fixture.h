@@ -91,3 +91,15 @@ protected:
     std::unique_ptr<HeadlessGame> game_;
     std::set<std::string> held_;
 };
+
+// Room 5 cleared down to open floor, no robot anywhere, the player standing at (300, 200): only
+// what a test puts there takes part.
+class OpenRoomTest : public Level3Test {
+protected:
+    void SetUp() override {
+        Level3Test::SetUp();
+        robots_destroyed();
+        open_room(5);
+        player_at(5, 300, 200);
+    }
+};

@@ -5,15 +5,7 @@
 
 namespace {
 
-class PlayerTest : public Level3Test {
-protected:
-    void SetUp() override {
-        Level3Test::SetUp();
-        robots_destroyed();
-        open_room(5);
-        player_at(5, 300, 200);
-    }
-};
+class PlayerTest : public OpenRoomTest {};
 
 TEST_F(PlayerTest, HoldingAnArrowWalksFourPixelsAFrame) {
     hold("RIGHT");

@@ -5,14 +5,8 @@
 
 namespace {
 
-class RobotTest : public Level3Test {
+class RobotTest : public OpenRoomTest {
 protected:
-    void SetUp() override {
-        Level3Test::SetUp();
-        robots_destroyed();
-        open_room(5);
-        player_at(5, 300, 200);
-    }
     // Cookie k in flight from (x, y) in direction d, as a throw leaves it.
     static void cookie_throw(int k, float x, float y, int d) {
         l3_cookies[k].finished = 1;
