@@ -89,39 +89,47 @@ struct ExitCase {
     int x, y;  // just inside the edge
     int next_room;
     float next_x, next_y;
+    bool leaves;
 };
 
 TEST_F(PlayerTest, LeavingOverAnEdgeEntersTheRoomBeyondAtTheOppositeEdge) {
     const ExitCase cases[] = {
-        {8, "LEFT", 0, 200, 7, 615, 200},
-        {7, "LEFT", 3, 150, 10, 615, 150},
-        {3, "RIGHT", 616, 200, 1, 5, 200},
-        {8, "RIGHT", 613, 200, 9, 5, 200},
-        {3, "UP", 300, 0, 4, 300, 416},
-        {4, "UP", 300, 3, 7, 300, 416},
-        {0, "DOWN", 300, 417, 1, 300, 5},
-        {5, "DOWN", 300, 414, 6, 300, 5},
-        {10, "RIGHT", 616, 150, 7, 5, 150},
+        {8, "LEFT", 0, 200, 7, 615, 200, true},
+        {7, "LEFT", 3, 150, 10, 615, 150, true},
+        {3, "RIGHT", 616, 200, 1, 5, 200, true},
+        {8, "RIGHT", 613, 200, 9, 5, 200, true},
+        {3, "UP", 300, 0, 4, 300, 416, true},
+        {4, "UP", 300, 3, 7, 300, 416, true},
+        {0, "DOWN", 300, 417, 1, 300, 5, true},
+        {5, "DOWN", 300, 414, 6, 300, 5, true},
+        {10, "RIGHT", 616, 150, 7, 5, 150, true},
+        // Right on the edge the player is still in the room.
+        {8, "LEFT", 4, 200, 8, 0, 200, false},
+        {3, "RIGHT", 612, 200, 3, 616, 200, false},
+        {3, "UP", 300, 4, 3, 300, 0, false},
+        {0, "DOWN", 300, 413, 0, 300, 417, false},
         // No exit on that side: back into the same room from the other edge.
-        {2, "RIGHT", 616, 200, 2, 5, 200},
-        {6, "DOWN", 300, 417, 6, 300, 5},
+        {2, "RIGHT", 616, 200, 2, 5, 200, true},
+        {6, "DOWN", 300, 417, 6, 300, 5, true},
     };
     for (const ExitCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.room) + " " + c.key);
+        SCOPED_TRACE(std::to_string(c.room) + " " + c.key + " from " + std::to_string(c.x) + ", " +
+                     std::to_string(c.y));
         open_room(c.room);
         player_at(c.room, c.x, c.y);
         std::strcpy(l3_dialogue_text, "Thank you so much!");
         l3_dialogue_timer = 40;
         l3_cookies[2].finished = 1;
+        l3_cookie_life[2] = 20;
         hold(c.key);
         frames(1);
         let_go(c.key);
         EXPECT_EQ(l3_current_room, c.next_room);
         EXPECT_EQ(l3_player.x, c.next_x);
         EXPECT_EQ(l3_player.y, c.next_y);
-        EXPECT_STREQ(l3_dialogue_text, "");
+        EXPECT_STREQ(l3_dialogue_text, c.leaves ? "" : "Thank you so much!");
         EXPECT_EQ(l3_dialogue_timer, 39) << "the line's time runs on";
-        EXPECT_EQ(active_cookies(), 0);
+        EXPECT_EQ(active_cookies(), c.leaves ? 0 : 1);
     }
 }
 
