@@ -2,20 +2,16 @@
 // discarding those off screen) on the headless backend, beside a plain copy of as many pixels as
 // that frame writes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "graphics/display.h"
+#include "headless_game.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
-#include "platform/backend.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/start_options.h"
 
 namespace {
 
@@ -23,27 +19,13 @@ constexpr float MID_STREET = 3000;
 
 // The real game, loaded from the generated assets with a fixed seed, in Level 1 mid-street.
 struct Level1Game {
+    HeadlessGame game{20240611};
     Level1Game() {
-        if (chdir(BRINDLEWAY_ASSET_DIR) != 0) throw std::runtime_error("no asset folder");
-        platform::Options options;
-        options.headless = true;
-        std::string error;
-        if (!platform::backend_open(options, &error)) throw std::runtime_error(error);
-        start_seed_fixed = true;
-        start_seed = 20240611;
-        main_window = app_instance = this;
-        game_init();
-        enter_game_state(STATE_LEVEL1);
-        overlay_screen = OVERLAY_NONE;
-        state_started = 1;
+        game.play(STATE_LEVEL1);
         rider.x = MID_STREET + 320;
         street_scroll();
         // The cars enter and the street tiles leapfrog into view.
         for (int frame = 0; frame < 10; frame++) level1_frame();
-    }
-    ~Level1Game() {
-        game_shutdown();
-        platform::backend_close();
     }
 };
 

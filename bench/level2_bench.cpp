@@ -2,48 +2,29 @@
 // (both room pictures, the plumber, barrels, water and player all drawn), beside a plain copy of
 // as many pixels as that frame writes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
+#include "headless_game.h"
 #include "graphics/display.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
-#include "platform/backend.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/start_options.h"
 
 namespace {
 
 struct Level2Game {
+    HeadlessGame game{1};
     Level2Game()
     {
-        if (chdir(BRINDLEWAY_ASSET_DIR) != 0) throw std::runtime_error("no asset folder");
-        platform::Options options;
-        options.headless = true;
-        std::string error;
-        if (!platform::backend_open(options, &error)) throw std::runtime_error(error);
-        start_seed_fixed = true;
-        start_seed = 1;
-        main_window = app_instance = this;
-        game_init();
-        enter_game_state(STATE_LEVEL2);
-        overlay_screen = OVERLAY_NONE;
-        state_started = 1;
+        game.play(STATE_LEVEL2);
         level2.message_timer = 0;
         level2.room = 7;
         level2.storey = 1;
         level2.flood_storey = 1;
         plumber.place_for_room(7);
-    }
-    ~Level2Game()
-    {
-        game_shutdown();
-        platform::backend_close();
     }
     // The player kept in the water near the first barrel, so every frame does the same work.
     static void frame()

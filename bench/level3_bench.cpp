@@ -2,44 +2,26 @@
 // on screen, ten cookies in flight and a line of dialogue up, beside a plain copy of as many
 // pixels as that frame writes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <stdexcept>
 #include <vector>
 
 #include "graphics/display.h"
+#include "headless_game.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_state.h"
-#include "platform/backend.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/start_options.h"
 
 namespace {
 
 // The real game, loaded from the generated assets, in Level 3's room 4.
 struct Level3Game {
+    HeadlessGame game{1};
     Level3Game() {
-        if (chdir(BRINDLEWAY_ASSET_DIR) != 0) throw std::runtime_error("no asset folder");
-        platform::Options options;
-        options.headless = true;
-        std::string error;
-        if (!platform::backend_open(options, &error)) throw std::runtime_error(error);
-        start_seed_fixed = true;
-        start_seed = 1;
-        main_window = app_instance = this;
-        game_init();
-        enter_game_state(STATE_LEVEL3);
-        overlay_screen = OVERLAY_NONE;
-        state_started = 1;
+        game.play(STATE_LEVEL3);
         l3_current_room = 4;
         l3_enter_room();
         sprite_set_position(&l3_player, 300, 300);
-    }
-    ~Level3Game() {
-        game_shutdown();
-        platform::backend_close();
     }
 };
 

@@ -2,38 +2,18 @@
 // of the same screen of pixels.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "graphics/display.h"
-#include "platform/backend.h"
+#include "headless_game.h"
 #include "shell/game_state.h"
-#include "shell/main_loop.h"
-#include "shell/start_options.h"
 
 namespace {
 
-struct MenuGame {
-    MenuGame() {
-        if (chdir(BRINDLEWAY_ASSET_DIR) != 0) return;
-        platform::Options options;
-        options.headless = true;
-        std::string error;
-        platform::backend_open(options, &error);
-        start_seed_fixed = true;
-        game_init();
-    }
-    ~MenuGame() {
-        game_shutdown();
-        platform::backend_close();
-    }
-};
-
 void BM_MenuFrame(benchmark::State& state) {
-    MenuGame game;
+    HeadlessGame game;  // on the menu, as the program starts
     for (auto _ : state) game_frame();
 }
 BENCHMARK(BM_MenuFrame);

@@ -1,10 +1,10 @@
 // The committed input scripts played through the real program, headless, judged by its trace.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "script_run.h"
 
 namespace {
 
@@ -19,38 +19,23 @@ struct TraceLine {
     int fall_ticks = 0;
 };
 
-double member(const std::string& line, const char* name, double missing = -1e9) {
-    const std::string key = std::string("\"") + name + "\":";
-    const size_t at = line.find(key);
-    if (at == std::string::npos) return missing;
-    return std::strtod(line.c_str() + at + key.size(), nullptr);
-}
-
-std::vector<TraceLine> run_script(const char* script, int frames) {
-    const std::string trace = ::testing::TempDir() + "level1_" + std::to_string(frames) + ".json";
-    const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
-                                std::to_string(frames) + " --seed " + std::to_string(WALKTHROUGH_SEED) +
-                                " --assets '" BRINDLEWAY_ASSET_DIR "' --input '" BRINDLEWAY_SOURCE_DIR +
-                                "/tests/scripts/" + script + "' --trace '" + trace + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+std::vector<TraceLine> run_level1_script(const char* script, int frames) {
     std::vector<TraceLine> lines;
-    std::ifstream in(trace);
-    for (std::string text; std::getline(in, text);) {
+    for (const std::string& text : run_script(script, frames, WALKTHROUGH_SEED)) {
         TraceLine line;
-        line.frame = static_cast<int>(member(text, "frame"));
-        line.game_state = static_cast<int>(member(text, "game_state"));
-        line.in_level1 = text.find("\"level1_result\":") != std::string::npos;
-        line.level1_result = static_cast<int>(member(text, "level1_result", 0));
-        line.time_remaining = member(text, "time_remaining", 0);
-        line.fall_ticks = static_cast<int>(member(text, "fall_ticks", 0));
+        line.frame = static_cast<int>(trace_number(text, "frame"));
+        line.game_state = static_cast<int>(trace_number(text, "game_state"));
+        line.in_level1 = trace_has(text, "level1_result");
+        line.level1_result = static_cast<int>(trace_number(text, "level1_result", 0, 0));
+        line.time_remaining = trace_number(text, "time_remaining", 0, 0);
+        line.fall_ticks = static_cast<int>(trace_number(text, "fall_ticks", 0, 0));
         lines.push_back(line);
     }
-    std::remove(trace.c_str());
     return lines;
 }
 
 TEST(Level1Walkthrough, WinsWithoutAFallAndReturnGoesToLevel2) {
-    const std::vector<TraceLine> trace = run_script("level1_walkthrough.txt", 1850);
+    const std::vector<TraceLine> trace = run_level1_script("level1_walkthrough.txt", 1850);
     ASSERT_EQ(trace.size(), 1850u);
     size_t won = 0;
     while (won < trace.size() && trace[won].level1_result != 1) won++;
@@ -71,7 +56,7 @@ TEST(Level1Walkthrough, WinsWithoutAFallAndReturnGoesToLevel2) {
 }
 
 TEST(Level1Walkthrough, TimerRunsOutAndReturnTriesAgain) {
-    const std::vector<TraceLine> trace = run_script("level1_timeout.txt", 3150);
+    const std::vector<TraceLine> trace = run_level1_script("level1_timeout.txt", 3150);
     ASSERT_EQ(trace.size(), 3150u);
     // The first frame of play is the first on which the timer has run.
     size_t started = 0;

@@ -1,10 +1,11 @@
 // The committed Level 2 script played through the real program, headless, judged by its trace.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "script_run.h"
 
 namespace {
 
@@ -14,39 +15,23 @@ struct TraceLine {
     double player_y = 0;
 };
 
-double member(const std::string& line, const char* name, size_t from = 0)
-{
-    const std::string key = std::string("\"") + name + "\":";
-    const size_t at = line.find(key, from);
-    if (at == std::string::npos) return -1e9;
-    return std::strtod(line.c_str() + at + key.size(), nullptr);
-}
-
 std::vector<TraceLine> run_walkthrough(int frames)
 {
-    const std::string trace = ::testing::TempDir() + "level2_walkthrough.json";
-    const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
-                                std::to_string(frames) + " --seed 1 --assets '" BRINDLEWAY_ASSET_DIR
-                                "' --input '" BRINDLEWAY_SOURCE_DIR "/tests/scripts/level2_walkthrough.txt' --trace '" +
-                                trace + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<TraceLine> lines;
-    std::ifstream in(trace);
-    for (std::string text; std::getline(in, text);) {
+    for (const std::string& text : run_script("level2_walkthrough.txt", frames, 1)) {
         TraceLine line;
-        line.frame = static_cast<int>(member(text, "frame"));
-        line.game_state = static_cast<int>(member(text, "game_state"));
+        line.frame = static_cast<int>(trace_number(text, "frame"));
+        line.game_state = static_cast<int>(trace_number(text, "game_state"));
         if (line.game_state == 2) {
-            line.room = static_cast<int>(member(text, "room"));
-            line.flood_storey = static_cast<int>(member(text, "flood_storey"));
-            line.exit_countdown = static_cast<int>(member(text, "exit_countdown"));
+            line.room = static_cast<int>(trace_number(text, "room"));
+            line.flood_storey = static_cast<int>(trace_number(text, "flood_storey"));
+            line.exit_countdown = static_cast<int>(trace_number(text, "exit_countdown"));
             const size_t player = text.find("\"player\":");
-            line.health = static_cast<int>(member(text, "health", player));
-            line.player_y = member(text, "y", player);
+            line.health = static_cast<int>(trace_number(text, "health", player));
+            line.player_y = trace_number(text, "y", player);
         }
         lines.push_back(line);
     }
-    std::remove(trace.c_str());
     return lines;
 }
 

@@ -1,10 +1,10 @@
 // The committed walkthrough played through the real program, headless, judged by its trace.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "script_run.h"
 
 namespace {
 
@@ -19,59 +19,22 @@ struct TraceLine {
     std::vector<int> robot_health;
 };
 
-double member(const std::string& line, const char* name, double missing = -1e9) {
-    const std::string key = std::string("\"") + name + "\":";
-    const size_t at = line.find(key);
-    if (at == std::string::npos) return missing;
-    return std::strtod(line.c_str() + at + key.size(), nullptr);
-}
-
-std::string string_member(const std::string& line, const char* name) {
-    const std::string key = std::string("\"") + name + "\":\"";
-    const size_t at = line.find(key);
-    if (at == std::string::npos) return "";
-    const size_t end = line.find('"', at + key.size());
-    return line.substr(at + key.size(), end - at - key.size());
-}
-
-std::vector<int> array_member(const std::string& line, const char* name) {
-    std::vector<int> values;
-    const std::string key = std::string("\"") + name + "\":[";
-    size_t at = line.find(key);
-    if (at == std::string::npos) return values;
-    const char* p = line.c_str() + at + key.size();
-    while (*p != ']') {
-        char* end = nullptr;
-        values.push_back(static_cast<int>(std::strtol(p, &end, 10)));
-        p = *end == ',' ? end + 1 : end;
-    }
-    return values;
-}
-
 std::vector<TraceLine> run_walkthrough() {
-    const std::string trace = ::testing::TempDir() + "level3_walkthrough.json";
-    const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
-                                std::to_string(FRAMES) + " --seed 7 --assets '" BRINDLEWAY_ASSET_DIR "' --input '" +
-                                BRINDLEWAY_SOURCE_DIR + "/tests/scripts/level3_walkthrough.txt' --trace '" + trace +
-                                "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<TraceLine> lines;
-    std::ifstream in(trace);
-    for (std::string text; std::getline(in, text);) {
+    for (const std::string& text : run_script("level3_walkthrough.txt", FRAMES, 7)) {
         TraceLine line;
-        line.frame = static_cast<int>(member(text, "frame"));
-        line.game_state = static_cast<int>(member(text, "game_state"));
-        line.in_level3 = text.find("\"l3_current_room\":") != std::string::npos;
-        line.room = static_cast<int>(member(text, "l3_current_room"));
-        line.health = static_cast<int>(member(text, "l3_health"));
-        line.stage = static_cast<int>(member(text, "l3_quest_stage"));
-        line.food = static_cast<int>(member(text, "l3_food_delivered"));
-        line.timer = static_cast<int>(member(text, "l3_dialogue_timer"));
-        line.dialogue = string_member(text, "l3_dialogue_text");
-        line.robot_health = array_member(text, "l3_robot_health");
+        line.frame = static_cast<int>(trace_number(text, "frame"));
+        line.game_state = static_cast<int>(trace_number(text, "game_state"));
+        line.in_level3 = trace_has(text, "l3_current_room");
+        line.room = static_cast<int>(trace_number(text, "l3_current_room"));
+        line.health = static_cast<int>(trace_number(text, "l3_health"));
+        line.stage = static_cast<int>(trace_number(text, "l3_quest_stage"));
+        line.food = static_cast<int>(trace_number(text, "l3_food_delivered"));
+        line.timer = static_cast<int>(trace_number(text, "l3_dialogue_timer"));
+        line.dialogue = trace_string(text, "l3_dialogue_text");
+        line.robot_health = trace_numbers(text, "l3_robot_health");
         lines.push_back(line);
     }
-    std::remove(trace.c_str());
     return lines;
 }
 

@@ -79,6 +79,12 @@ void HeadlessGame::click(int x, int y) {
     platform::apply_script_event(event);
 }
 
+void HeadlessGame::play(int32_t state) {
+    enter_game_state(state);
+    overlay_screen = OVERLAY_NONE;
+    state_started = 1;
+}
+
 bool HeadlessGame::turn() {
     if (running_) running_ = main_loop_turn();
     return running_;

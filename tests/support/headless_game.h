@@ -20,6 +20,8 @@ public:
     void release(const char* key);
     void tap(const char* key);  // press and release before the next turn
     void click(int x, int y);
+    // Puts the game straight into a level's play: no page over it, its help page dismissed.
+    void play(int32_t state);
     // One turn of the main loop; false once the game has quit.
     bool turn();
     // Runs n turns (fewer if the game quits); returns the turns run.
