@@ -138,3 +138,10 @@ int image_scroll(Image* image, int amount, int flag) {
     }
     return 1;
 }
+
+void image_load_screen(Image* image, const char* file_name) {
+    bitmap_load(&load_bitmap, file_name);
+    image_create(image, 0, 0, 640, 480, 16);
+    image_load(image, &load_bitmap, 0, 0, 1);
+    bitmap_unload(&load_bitmap);
+}

@@ -16,13 +16,6 @@ const char* const menu_items[MENU_ITEMS] = {"START", "HELP", "ABOUT", "QUIT"};
 
 namespace {
 
-void load_screen_picture(Image* image, const char* file_name) {
-    bitmap_load(&load_bitmap, file_name);
-    image_create(image, 0, 0, 640, 480, 16);
-    image_load(image, &load_bitmap, 0, 0, 1);
-    bitmap_unload(&load_bitmap);
-}
-
 void keep_music_going(int track) {
     if (music_status(track) != MUSIC_SLOT_PLAYING) music_play(track);
 }
@@ -37,12 +30,12 @@ void draw_picture(const Image* image) {
 
 void menu_load() {
     menu_music = music_load_midi("menu_bgmusic.mid");
-    load_screen_picture(&menu_image, "menu.bmp");
-    load_screen_picture(&about_image, "about.bmp");
+    image_load_screen(&menu_image, "menu.bmp");
+    image_load_screen(&about_image, "about.bmp");
     char name[16];
     for (int i = 0; i < HELP_PAGES; ++i) {
         std::snprintf(name, sizeof name, "help%d.bmp", i);
-        load_screen_picture(&help_images[i], name);
+        image_load_screen(&help_images[i], name);
     }
 }
 
@@ -51,11 +44,11 @@ void intro_load() {
     char name[16];
     for (int i = 0; i < INTRO_SLIDES; ++i) {
         std::snprintf(name, sizeof name, "intro%d.bmp", i + 1);
-        load_screen_picture(&intro_images[i], name);
+        image_load_screen(&intro_images[i], name);
     }
 }
 
-void win_load() { load_screen_picture(&win_image, "win.bmp"); }
+void win_load() { image_load_screen(&win_image, "win.bmp"); }
 
 void menu_draw() {
     keep_music_going(menu_music);

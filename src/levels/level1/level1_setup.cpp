@@ -65,49 +65,30 @@ bool create(Sprite* sprite, int x, int y, int width, int height, int frames, uin
            1;
 }
 
-// Copies a frame only out of a picture that loaded and holds the whole cell, so that a missing or
-// short file leaves the frame blank instead of being read beyond its end.
-void copy_frame(Sprite* sprite, bool loaded, int frame, int cx, int cy, int mode) {
-    if (!loaded || load_bitmap.buffer == nullptr) return;
-    const int x = mode == CELL_MODE ? cx * (sprite->width + 1) + 1 : cx;
-    const int y = mode == CELL_MODE ? cy * (sprite->height + 1) + 1 : cy;
-    const int bitmap_width = load_bitmap.info_header.width;
-    const int bitmap_height = std::abs(load_bitmap.info_header.height);
-    if (x < 0 || y < 0 || x + sprite->width > bitmap_width || y + sprite->height > bitmap_height) return;
-    sprite_load_frame(sprite, &load_bitmap, frame, cx, cy, mode);
-}
-
 bool picture_load(const char* file_name) { return bitmap_load(&load_bitmap, file_name) == 1; }
-
-void screen_picture_load(Image* image, const char* file_name) {
-    const bool loaded = picture_load(file_name);
-    image_create(image, 0, 0, 640, 480, 16);
-    if (loaded) image_load(image, &load_bitmap, 0, 0, PIXEL_MODE);
-    bitmap_unload(&load_bitmap);
-}
 
 // A one-frame still sprite from cell (0, 0) of its own picture.
 bool still_load(Sprite* sprite, const char* file_name, int x, int y, int width, int height) {
-    const bool loaded = picture_load(file_name);
+    picture_load(file_name);
     const bool created = create(sprite, x, y, width, height, 1, LEVEL1_STILL);
-    if (created) copy_frame(sprite, loaded, 0, 0, 0, CELL_MODE);
+    if (created) sprite_load_frame(sprite, &load_bitmap, 0, 0, 0, CELL_MODE);
     bitmap_unload(&load_bitmap);
     return created;
 }
 
 void pictures_and_tiles_load() {
-    screen_picture_load(&level1_win_image, "lev1_win.bmp");
-    screen_picture_load(&level1_lose_image, "lev1_lose.bmp");
-    const bool loaded = picture_load("lev1_backgroundtile.bmp");
+    image_load_screen(&level1_win_image, "lev1_win.bmp");
+    image_load_screen(&level1_lose_image, "lev1_lose.bmp");
+    picture_load("lev1_backgroundtile.bmp");
     for (int k = 0; k < 2; k++) {
         if (!create(&street_tiles[k], 640 * k, 0, 640, 480, 1, LEVEL1_STILL)) break;
-        copy_frame(&street_tiles[k], loaded, 0, 0, 0, PIXEL_MODE);
+        sprite_load_frame(&street_tiles[k], &load_bitmap, 0, 0, 0, PIXEL_MODE);
     }
     bitmap_unload(&load_bitmap);
 }
 
 bool houses_load() {
-    const bool loaded = picture_load("lev1_houses.bmp");
+    picture_load("lev1_houses.bmp");
     bool created = true;
     for (int i = 0; i < HOUSE_COUNT && created; i++) {
         Sprite* house = &houses[i];
@@ -118,7 +99,7 @@ bool houses_load() {
         sprite_set_position(house, static_cast<int>(house->width * 1.5 * i + 250 + 100.0 * r1),
                             static_cast<int>(145 - 10.0 * r2));
         const float r3 = level1_random();
-        copy_frame(house, loaded, 0, static_cast<int>(7.0 * r3), 0, CELL_MODE);
+        sprite_load_frame(house, &load_bitmap, 0, static_cast<int>(7.0 * r3), 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
     return created;
@@ -128,21 +109,21 @@ bool houses_load() {
 int lawn_y(const Sprite& building) { return static_cast<int>(building.height + static_cast<double>(building.y) - 20); }
 
 void lawns_load() {
-    const bool loaded = picture_load("lev1_lawn.bmp");
+    picture_load("lev1_lawn.bmp");
     bool created = true;
     for (int i = 0; i < HOUSE_COUNT && created; i++) {
         created =
             create(&house_lawns[i], static_cast<int>(houses[i].x - 5.0), lawn_y(houses[i]), 94, 46, 1, LEVEL1_STILL);
-        if (created) copy_frame(&house_lawns[i], loaded, 0, 0, 0, CELL_MODE);
+        if (created) sprite_load_frame(&house_lawns[i], &load_bitmap, 0, 0, 0, CELL_MODE);
     }
     if (created) {
         created = create(&restaurant_lawn, static_cast<int>(restaurant.x - 25.0), lawn_y(restaurant), 94, 46, 1,
                          LEVEL1_STILL);
-        if (created) copy_frame(&restaurant_lawn, loaded, 0, 0, 0, CELL_MODE);
+        if (created) sprite_load_frame(&restaurant_lawn, &load_bitmap, 0, 0, 0, CELL_MODE);
     }
     if (created &&
         create(&apartment_lawn, static_cast<int>(apartment.x - 5.0), lawn_y(apartment), 94, 46, 1, LEVEL1_STILL)) {
-        copy_frame(&apartment_lawn, loaded, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&apartment_lawn, &load_bitmap, 0, 0, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
 }
@@ -157,7 +138,7 @@ void scenery_load() {
 }
 
 void manholes_load() {
-    const bool loaded = picture_load("lev1_manhole.bmp");
+    picture_load("lev1_manhole.bmp");
     for (int k = 0; k < MANHOLE_COUNT; k++) {
         int x, y;
         if (k == GOAL_MANHOLE) {
@@ -169,13 +150,13 @@ void manholes_load() {
             y = level1_random() > 0.6f ? 455 : 328;
         }
         if (!create(&manholes[k], x, y, 42, 13, 1, LEVEL1_STILL)) break;
-        copy_frame(&manholes[k], loaded, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&manholes[k], &load_bitmap, 0, 0, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
 }
 
 void hydrants_load() {
-    const bool loaded = picture_load("lev1_hydrant.bmp");
+    picture_load("lev1_hydrant.bmp");
     for (int k = 0; k < HYDRANT_COUNT; k++) {
         const int o = 1250 + 750 * k;
         int x = static_cast<int>(40.0 * level1_random() + o);
@@ -188,7 +169,7 @@ void hydrants_load() {
             y = level1_random() > 0.4f ? 430 : 298;
         }
         if (!create(&hydrants[k], x, y, 34, 47, 1, LEVEL1_STILL)) break;
-        copy_frame(&hydrants[k], loaded, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&hydrants[k], &load_bitmap, 0, 0, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
 }
@@ -203,7 +184,8 @@ void cars_load() {
         Sprite* car = &cars[k];
         const bool created = create(car, 641, 0, 90, 64, 4, LEVEL1_ANIMATED);
         if (created) {
-            for (int frame = 0; frame < 4; frame++) copy_frame(car, true, frame, frame % 2, frame / 2, CELL_MODE);
+            for (int frame = 0; frame < 4; frame++)
+                sprite_load_frame(car, &load_bitmap, frame, frame % 2, frame / 2, CELL_MODE);
             sprite_load_animation(car, 0, 2, driving_left);
             sprite_load_animation(car, 1, 2, driving_right);
             sprite_set_anim_speed(car, 5);
@@ -223,9 +205,9 @@ void cars_load() {
 
 void riders_load() {
     if (!create(&rider, 0, 0, 34, 68, 20, LEVEL1_ANIMATED)) return;
-    bool loaded = picture_load("lev1_kivo.bmp");
+    picture_load("lev1_kivo.bmp");
     for (int r = 0; r < 4; r++) {
-        for (int c = 0; c < 5; c++) copy_frame(&rider, loaded, 5 * r + c, c, r, CELL_MODE);
+        for (int c = 0; c < 5; c++) sprite_load_frame(&rider, &load_bitmap, 5 * r + c, c, r, CELL_MODE);
         const int ride[] = {5 * r, 5 * r + 1, 5 * r + 2, 5 * r + 1};
         const int push[] = {5 * r, 5 * r + 3, 5 * r + 3, 5 * r + 3};
         sprite_load_animation(&rider, r, 4, ride);
@@ -236,17 +218,17 @@ void riders_load() {
     bitmap_unload(&load_bitmap);
     // The fallen rider is only ever placed and drawn: no sequences.
     if (!create(&rider_fallen, 0, 0, 104, 68, 2, LEVEL1_ANIMATED)) return;
-    loaded = picture_load("lev1_kivo_die.bmp");
-    for (int i = 0; i < 2; i++) copy_frame(&rider_fallen, loaded, i, 0, i, CELL_MODE);
+    picture_load("lev1_kivo_die.bmp");
+    for (int i = 0; i < 2; i++) sprite_load_frame(&rider_fallen, &load_bitmap, i, 0, i, CELL_MODE);
     bitmap_unload(&load_bitmap);
 }
 
 void wheelchair_load() {
     static const int rolling_left[] = {2, 3};
     static const int rolling_right[] = {0, 1};
-    const bool loaded = picture_load("lev1_wheelchair.bmp");
+    picture_load("lev1_wheelchair.bmp");
     if (create(&wheelchair, 1500, 410, 69, 73, 4, LEVEL1_ANIMATED)) {
-        for (int i = 0; i < 4; i++) copy_frame(&wheelchair, loaded, i, i, 0, CELL_MODE);
+        for (int i = 0; i < 4; i++) sprite_load_frame(&wheelchair, &load_bitmap, i, i, 0, CELL_MODE);
         sprite_set_velocity(&wheelchair, 2, 0);
         sprite_load_animation(&wheelchair, 0, 2, rolling_left);
         sprite_load_animation(&wheelchair, 1, 2, rolling_right);

@@ -50,8 +50,8 @@ bool Level2Player::load(Sprite* water_surface)
     for (int f = 0; f < 4; f++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "level2//kivo%d.BMP", f);
-        const bool loaded = level2_picture_load(file_name);
-        for (int c = 0; c < 5; c++) level2_frame_copy(&sprite, loaded, 5 * f + c, c, 0);
+        level2_picture_load(file_name);
+        for (int c = 0; c < 5; c++) sprite_load_frame(&sprite, &load_bitmap, 5 * f + c, c, 0, CELL_MODE);
         sprite_load_animation(&sprite, f, ANIMATION_LENGTH, ANIMATIONS[f]);
         bitmap_unload(&load_bitmap);
     }
@@ -59,13 +59,13 @@ bool Level2Player::load(Sprite* water_surface)
     sprite_set_animation(&sprite, STANDING);
     sprite_set_anim_speed(&sprite, 6);
     sprite.finished = 1;
-    const bool loaded = level2_picture_load("level2//littles.BMP");
+    level2_picture_load("level2//littles.BMP");
     for (Sprite& little : littles) {
         if (!level2_sprite_create(&little, -100, -100, 40, 17, 1)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        level2_frame_copy(&little, loaded, 0, 2, 0);
+        sprite_load_frame(&little, &load_bitmap, 0, 2, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
     next_little = 0;

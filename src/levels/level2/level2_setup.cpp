@@ -15,7 +15,6 @@ int level2_music = -1;
 
 namespace {
 
-constexpr int CELL_MODE = 0;
 constexpr int PIXEL_MODE = 1;
 constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
 constexpr int LEVEL2_COLOR_KEY = 0xF81F;
@@ -23,14 +22,6 @@ constexpr int LEVEL2_COLOR_KEY = 0xF81F;
 // Toilet 0 stands in room 0, toilet 1 in room 5, toilet 2 in room 6, each on its base row.
 constexpr int TOILET_X[TOILET_COUNT] = {555, 508, 500};
 constexpr int TOILET_BASE[TOILET_COUNT] = {375, 165, 160};
-
-void room_picture_load(Image* image, const char* file_name)
-{
-    const bool loaded = level2_picture_load(file_name);
-    image_create(image, 0, 0, 640, 480, 16);
-    if (loaded) image_load(image, &load_bitmap, 0, 0, PIXEL_MODE);
-    bitmap_unload(&load_bitmap);
-}
 
 }  // namespace
 
@@ -45,47 +36,35 @@ bool level2_picture_load(const char* file_name)
     return bitmap_load(&load_bitmap, file_name) == 1;
 }
 
-// A missing or short picture leaves the frame blank instead of being read beyond its end.
-void level2_frame_copy(Sprite* sprite, bool loaded, int frame, int cx, int cy)
-{
-    if (!loaded || load_bitmap.buffer == nullptr) return;
-    const int x = cx * (sprite->width + 1) + 1;
-    const int y = cy * (sprite->height + 1) + 1;
-    const int bitmap_width = load_bitmap.info_header.width;
-    const int bitmap_height = std::abs(load_bitmap.info_header.height);
-    if (x + sprite->width > bitmap_width || y + sprite->height > bitmap_height) return;
-    sprite_load_frame(sprite, &load_bitmap, frame, cx, cy, CELL_MODE);
-}
-
 void Level2::room_pictures_load()
 {
     for (int i = 1; i <= LEVEL2_ROOMS; i++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "level2//scan//%d.bmp", i);
-        room_picture_load(&scan_images[i - 1], file_name);
+        image_load_screen(&scan_images[i - 1], file_name);
         std::snprintf(file_name, sizeof file_name, "level2//color//%d.BMP", i);
-        room_picture_load(&color_images[i - 1], file_name);
+        image_load_screen(&color_images[i - 1], file_name);
     }
 }
 
 bool Level2::wave_and_barrels_load()
 {
-    bool loaded = level2_picture_load("level2//wave.BMP");
+    level2_picture_load("level2//wave.BMP");
     const bool created = level2_sprite_create(&wave, 0, 0, 640, 200, 1);
     if (created) {
-        level2_frame_copy(&wave, loaded, 0, 0, 0);
+        sprite_load_frame(&wave, &load_bitmap, 0, 0, 0, CELL_MODE);
         sprite_set_position(&wave, 0, 380);
     }
     bitmap_unload(&load_bitmap);
     if (!created) return false;
     wave.vy = 3.0f;
-    loaded = level2_picture_load("level2//barel.BMP");
+    level2_picture_load("level2//barel.BMP");
     for (Sprite& barrel : barrels) {
         if (!level2_sprite_create(&barrel, 0, 0, 83, 83, 1)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        level2_frame_copy(&barrel, loaded, 0, 0, 0);
+        sprite_load_frame(&barrel, &load_bitmap, 0, 0, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
     return true;
@@ -93,14 +72,14 @@ bool Level2::wave_and_barrels_load()
 
 bool Level2::toilets_load()
 {
-    const bool loaded = level2_picture_load("level2//toilets.BMP");
+    level2_picture_load("level2//toilets.BMP");
     for (int i = 0; i < TOILET_COUNT; i++) {
         Sprite* toilet = &toilets[i];
         if (!level2_sprite_create(toilet, 0, 0, 60, 71, 1)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        level2_frame_copy(toilet, loaded, 0, i, 0);
+        sprite_load_frame(toilet, &load_bitmap, 0, i, 0, CELL_MODE);
         sprite_set_position(toilet, TOILET_X[i], TOILET_BASE[i] - toilet->height);
     }
     bitmap_unload(&load_bitmap);
@@ -113,8 +92,8 @@ bool Level2::messages_load()
     for (int i = 0; i < MESSAGE_COUNT; i++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "level2//message%d.bmp", i);
-        const bool loaded = level2_picture_load(file_name);
-        level2_frame_copy(&messages, loaded, i, 0, 0);
+        level2_picture_load(file_name);
+        sprite_load_frame(&messages, &load_bitmap, i, 0, 0, CELL_MODE);
         bitmap_unload(&load_bitmap);
     }
     return true;

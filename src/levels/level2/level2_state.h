@@ -135,7 +135,7 @@ extern int level2_music;
 // Loading helpers shared by the three objects' loads.
 bool level2_sprite_create(Sprite* sprite, int x, int y, int width, int height, int frames);
 bool level2_picture_load(const char* file_name);
-// Copies a frame from a cell of load_bitmap, only when the picture loaded and holds the whole cell.
-void level2_frame_copy(Sprite* sprite, bool loaded, int frame, int cx, int cy);
+// sprite_load_frame's mode for cells of a sheet.
+constexpr int CELL_MODE = 0;
 // Whether the locked back buffer (holding the room's scan picture) has the colour in the rectangle.
 bool scan_has(int x1, int y1, int x2, int y2, uint16_t color);

@@ -36,8 +36,8 @@ bool Plumber::load(float* y_of_player, float* x_of_player)
     color_key = 0xF81F;
     wall_color = 0xFFFF;
     if (!level2_sprite_create(&sprite, 0, 0, 73, 73, 8)) return false;
-    bool loaded = level2_picture_load("level2//plumber.BMP");
-    for (int frame = 0; frame < 8; frame++) level2_frame_copy(&sprite, loaded, frame, frame % 4, frame / 4);
+    level2_picture_load("level2//plumber.BMP");
+    for (int frame = 0; frame < 8; frame++) sprite_load_frame(&sprite, &load_bitmap, frame, frame % 4, frame / 4, CELL_MODE);
     for (int a = 0; a < 4; a++) sprite_load_animation(&sprite, a, 2, ANIMATIONS[a]);
     bitmap_unload(&load_bitmap);
     sprite_set_position(&sprite, 350, 395);
@@ -45,14 +45,14 @@ bool Plumber::load(float* y_of_player, float* x_of_player)
     sprite_set_anim_speed(&sprite, 20);
     sprite.vx = static_cast<float>(speed);
     sprite.finished = 1;
-    loaded = level2_picture_load("level2//littles.BMP");
+    level2_picture_load("level2//littles.BMP");
     for (Sprite& little : littles) {
         if (!level2_sprite_create(&little, -100, -100, 40, 17, 2)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        level2_frame_copy(&little, loaded, 0, 0, 0);
-        level2_frame_copy(&little, loaded, 1, 1, 0);
+        sprite_load_frame(&little, &load_bitmap, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&little, &load_bitmap, 1, 1, 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
     return true;

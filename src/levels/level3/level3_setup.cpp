@@ -61,22 +61,10 @@ bool create(Sprite* sprite, int width, int height, int frames) {
     return sprite_create(sprite, 0, 0, width, height, frames, L3_ANIMATED, DDSCAPS_SYSTEMMEMORY, L3_COLOR_KEY, 16) == 1;
 }
 
-// Cuts cell (column, 0) only out of a picture that loaded and holds the whole cell, so that a
-// missing or short file leaves the frame blank instead of being read beyond its end.
-void cut_frame(Sprite* sprite, bool loaded, int frame, int column) {
-    if (!loaded || load_bitmap.buffer == nullptr) return;
-    const int right = (column + 1) * (sprite->width + 1);
-    if (right > load_bitmap.info_header.width || sprite->height + 1 > std::abs(load_bitmap.info_header.height)) return;
-    sprite_load_frame(sprite, &load_bitmap, frame, column, 0, CELL_MODE);
-}
-
 void room_picture_load(Image* image, const char* pattern, int room) {
     char file_name[32];
     std::snprintf(file_name, sizeof file_name, pattern, room);
-    const bool loaded = bitmap_load(&load_bitmap, file_name) == 1;
-    image_create(image, 0, 0, 640, 480, 16);
-    if (loaded) image_load(image, &load_bitmap, 0, 0, PIXEL_MODE);
-    bitmap_unload(&load_bitmap);
+    image_load_screen(image, file_name);
 }
 
 // A character whose frames come three to a file, one file per animation: file i gives frames
@@ -87,8 +75,8 @@ bool walker_load(Sprite* sprite, const char* pattern, int files, int width, int 
     for (int i = 0; i < files; i++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, pattern, i);
-        const bool loaded = bitmap_load(&load_bitmap, file_name) == 1;
-        for (int cell = 0; cell < 3; cell++) cut_frame(sprite, loaded, 3 * i + cell, cell);
+        bitmap_load(&load_bitmap, file_name);
+        for (int cell = 0; cell < 3; cell++) sprite_load_frame(sprite, &load_bitmap, 3 * i + cell, cell, 0, CELL_MODE);
         int frames[4];
         for (int entry = 0; entry < entries; entry++) frames[entry] = sequence(i, entry);
         sprite_load_animation(sprite, i, entries, frames);
@@ -130,9 +118,9 @@ void people_load() {
 
     girl_load(&l3_girl, 440, 150);
 
-    const bool loaded = bitmap_load(&load_bitmap, "l3janitor.BMP") == 1;
+    bitmap_load(&load_bitmap, "l3janitor.BMP");
     if (create(&l3_janitor, 31, 59, 1)) {
-        cut_frame(&l3_janitor, loaded, 0, 0);
+        sprite_load_frame(&l3_janitor, &load_bitmap, 0, 0, 0, CELL_MODE);
         sprite_set_position(&l3_janitor, 222, 226);
     }
     bitmap_unload(&load_bitmap);
@@ -142,11 +130,11 @@ void people_load() {
 
 void cookies_load() {
     static const int SPIN[4] = {0, 1, 2, 3};
-    const bool loaded = bitmap_load(&load_bitmap, "l3cookies.BMP") == 1;
+    bitmap_load(&load_bitmap, "l3cookies.BMP");
     for (int k = 0; k < L3_COOKIES; k++) {
         Sprite* cookie = &l3_cookies[k];
         if (!create(cookie, 7, 7, 4)) continue;
-        for (int frame = 0; frame < 4; frame++) cut_frame(cookie, loaded, frame, frame);
+        for (int frame = 0; frame < 4; frame++) sprite_load_frame(cookie, &load_bitmap, frame, frame, 0, CELL_MODE);
         sprite_load_animation(cookie, 0, 4, SPIN);
         sprite_set_anim_speed(cookie, 3);
         sprite_set_velocity(cookie, 0, 0);
@@ -158,10 +146,10 @@ void cookies_load() {
 }
 
 void boxes_load(Sprite* boxes, const char* file_name) {
-    const bool loaded = bitmap_load(&load_bitmap, file_name) == 1;
+    bitmap_load(&load_bitmap, file_name);
     for (int b = 0; b < L3_BOXES; b++) {
         if (!create(&boxes[b], 64, 64, 1)) continue;
-        cut_frame(&boxes[b], loaded, 0, 0);
+        sprite_load_frame(&boxes[b], &load_bitmap, 0, 0, 0, CELL_MODE);
         sprite_set_position(&boxes[b], BOX_STARTS[b].x, BOX_STARTS[b].y);
     }
     bitmap_unload(&load_bitmap);
@@ -179,11 +167,11 @@ void robots_load() {
     static const int SPIN[2] = {0, 1};
     for (int r = 0; r < L3_ROOMS; r++) {
         const bool giant = r == L3_GIANT;
-        const bool loaded = bitmap_load(&load_bitmap, giant ? "l3giantspinrobot.BMP" : "l3spinrobot.BMP") == 1;
+        bitmap_load(&load_bitmap, giant ? "l3giantspinrobot.BMP" : "l3spinrobot.BMP");
         const int size = giant ? 46 : 23;
         if (create(&l3_robots[r], size, size, 2)) {
-            cut_frame(&l3_robots[r], loaded, 0, 0);
-            cut_frame(&l3_robots[r], loaded, 1, 1);
+            sprite_load_frame(&l3_robots[r], &load_bitmap, 0, 0, 0, CELL_MODE);
+            sprite_load_frame(&l3_robots[r], &load_bitmap, 1, 1, 0, CELL_MODE);
             sprite_load_animation(&l3_robots[r], 0, 2, SPIN);
             sprite_set_anim_speed(&l3_robots[r], 2);
             sprite_set_velocity(&l3_robots[r], 0, 0);
