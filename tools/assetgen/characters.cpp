@@ -3,20 +3,16 @@
 #include <cmath>
 
 #include "draw_kit.h"
+#include "rider_palette.h"
 
 namespace {
 
+using namespace rider_palette;
+
 constexpr double OL = 1.3;  // outline width in sprite pixels
 
-const Rgb SKIN = hex(0xF0BE96);
-const Rgb HAIR = hex(0x6E4628);
-const Rgb CAP = hex(0xE03C32);
-const Rgb HOODIE = hex(0x1EA096);
-const Rgb PANTS = hex(0x324682);
-const Rgb SHOE = hex(0xF4F4F0);
 const Rgb DECK = hex(0xF08C28);
 const Rgb WHEEL = hex(0xFAD250);
-const Rgb BAG = hex(0xFFC828);
 
 struct P {
     double x, y;

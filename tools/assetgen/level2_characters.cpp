@@ -4,16 +4,12 @@
 #include <string>
 
 #include "draw_kit.h"
+#include "rider_palette.h"
 
 namespace {
 
-// The rider's colours, so the same person walks through the building.
-const Rgb SKIN = hex(0xF0BE96);
-const Rgb CAP = hex(0xE03C32);
-const Rgb HOODIE = hex(0x1EA096);
-const Rgb PANTS = hex(0x324682);
-const Rgb SHOE = hex(0xF4F4F0);
-const Rgb HAIR = hex(0x6E4628);
+using namespace rider_palette;
+
 constexpr double OL = 1.3;
 
 void walker_head(cairo_t* cr, double cx, bool from_back) {
