@@ -9,19 +9,6 @@
 
 namespace {
 
-// A seed whose draw number n (counting from 1) is the top value, 32767.
-uint32_t seed_with_top_draw(int n) {
-    for (uint32_t seed = 0;; seed++) {
-        uint32_t x = seed;
-        int value = 0;
-        for (int i = 0; i < n; i++) {
-            x = x * 214013u + 2531011u;
-            value = static_cast<int>((x >> 16) & 0x7FFF);
-        }
-        if (value == 32767) return seed;
-    }
-}
-
 class LayoutTest : public Level1Test, public ::testing::WithParamInterface<uint32_t> {
 protected:
     uint32_t seed() const override { return GetParam(); }
@@ -115,17 +102,25 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Hydrant12Test,
                                            Hydrant12Case{7, 10331, 10282, false}));
 
 TEST(Level1Random, TopDrawStaysBelowOne) {
-    game_srand(seed_with_top_draw(1));
-    EXPECT_LT(level1_random(), 1.0f);
-    game_srand(seed_with_top_draw(1));
-    EXPECT_EQ(static_cast<int>(5.0 * level1_random()), 4);
+    game_srand(seed_with_draw(1, 32767));
+    EXPECT_LT(level1_random(), 1.0);
+    game_srand(seed_with_draw(1, 32767));
+    EXPECT_EQ(static_cast<int>(5 * level1_random()), 4);
 }
 
-// Frame 0 of each house must be one of the seven cells of the houses' sheet, never a cell
-// past them, even when the cell's draw is the top value (house 0's third draw).
-class HouseCellTest : public Level1Test {
+// House 0's picture cell is trunc(7r) of its third draw, the product formed at full precision:
+// 7 x 4681 = 32767, so draws 4681 and 9362 stay just under a whole cell (rounding r to single
+// precision first would lift them into the next), and the top draw picks the last picture.
+struct HouseCellCase {
+    int draw;
+    int cell;
+};
+
+void PrintTo(const HouseCellCase& c, std::ostream* os) { *os << "draw " << c.draw; }
+
+class HouseCellTest : public Level1Test, public ::testing::WithParamInterface<HouseCellCase> {
 protected:
-    uint32_t seed() const override { return seed_with_top_draw(3); }
+    uint32_t seed() const override { return seed_with_draw(3, GetParam().draw); }
 };
 
 int matching_cell(const Sprite& house, const BitmapFile& sheet) {
@@ -148,7 +143,7 @@ int matching_cell(const Sprite& house, const BitmapFile& sheet) {
     return found;
 }
 
-TEST_F(HouseCellTest, EveryHouseShowsOneOfTheSevenPictures) {
+TEST_P(HouseCellTest, EveryHouseShowsOneOfTheSevenPictures) {
     BitmapFile sheet{};
     ASSERT_EQ(bitmap_load(&sheet, "lev1_houses.bmp"), 1);
     ASSERT_GE(sheet.info_header.width, 7 * 165 + 1);
@@ -157,8 +152,12 @@ TEST_F(HouseCellTest, EveryHouseShowsOneOfTheSevenPictures) {
         ASSERT_GE(cell, 0) << "house " << i << " matches no cell";
         ASSERT_LE(cell, 6) << "house " << i;
     }
-    EXPECT_EQ(matching_cell(houses[0], sheet), 6) << "the top draw picks the last picture";
+    EXPECT_EQ(matching_cell(houses[0], sheet), GetParam().cell);
     bitmap_unload(&sheet);
 }
+
+INSTANTIATE_TEST_SUITE_P(Draws, HouseCellTest,
+                         ::testing::Values(HouseCellCase{32767, 6}, HouseCellCase{4681, 0}, HouseCellCase{4682, 1},
+                                           HouseCellCase{9362, 1}));
 
 }  // namespace

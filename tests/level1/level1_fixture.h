@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -10,6 +11,19 @@
 #include "headless_game.h"
 #include "input/keyboard.h"
 #include "levels/level1/level1_state.h"
+
+// A seed whose draw number n (counting from 1) gives value.
+inline uint32_t seed_with_draw(int n, int value) {
+    for (uint32_t seed = 0;; seed++) {
+        uint32_t x = seed;
+        int drawn = 0;
+        for (int i = 0; i < n; i++) {
+            x = x * 214013u + 2531011u;
+            drawn = static_cast<int>((x >> 16) & 0x7FFF);
+        }
+        if (drawn == value) return seed;
+    }
+}
 
 inline void level1_play_state_clear() {
     time_remaining = 90.0f;

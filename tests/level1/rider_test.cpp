@@ -247,15 +247,35 @@ TEST_F(RiderTest, ProtectedRiderBlinksOnEveryOtherFrame) {
     EXPECT_EQ(drawn, 30);
 }
 
-TEST_F(RiderTest, StandingAfterAPushReversedToRestShowsTheStandingPicture) {
+TEST_F(RiderTest, PushFromRestReversedKeepsASliverOfSpeedAndRides) {
     rider_place(100, 265);
     hold(DIK_RIGHT);
     rider_update();
+    ASSERT_EQ(rider.vx, 0.4f);
     let_go(DIK_RIGHT);
     hold(DIK_LEFT);
     rider_update();
-    ASSERT_EQ(rider.vx, 0);
+    // 0.4f - 0.4 at full precision: in single-precision steps this would be exactly 0.
+    EXPECT_GT(rider.vx, 0);
+    EXPECT_LT(rider.vx, 1e-7);
+    EXPECT_EQ(pushing, 0);
+    EXPECT_EQ(rider.animation, 2) << "still rolling right, riding";
+}
+
+TEST_F(RiderTest, KnockedDownWhilePushingThenStandingShowsTheStandingPicture) {
+    rider_place(100, 265);
+    hold(DIK_RIGHT);
+    rider_update();
     ASSERT_EQ(rider.animation, 6);
+    let_go(DIK_RIGHT);
+    rider_fall(0);  // a stopped car runs into the rider
+    while (fall_ticks > 0) {
+        rider_update();
+        rider_draw();
+    }
+    rider_update();
+    ASSERT_EQ(rider.vx, 0);
+    ASSERT_EQ(rider.animation, 6) << "nothing moved sideways since the push";
     rider_draw();
     EXPECT_EQ(rider.frame, 10) << "row 2's standing frame, not a frame that does not exist";
     EXPECT_NE(rider.frame_surfaces[rider.frame], nullptr);

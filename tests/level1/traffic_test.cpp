@@ -1,9 +1,11 @@
 // The two lanes of cars: what a car makes of the rider, braking, stopping, driving off, hits,
 // new cars and their speeds.
 #include <cmath>
+#include <iomanip>
 
 #include "audio/sound.h"
 #include "level1_fixture.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -187,6 +189,36 @@ TEST_F(TrafficTest, RespawnedCarsNeverShareALaneAndKeepTheirSpeedRanges) {
         }
     }
 }
+
+// A new car's speed is formed at full precision from its draw and rounded once; formed in single
+// precision, these draws come out one step off.
+struct SpeedCase {
+    int lane;
+    int draw;
+    float speed;
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "lane " << c.lane << ", draw " << c.draw; }
+
+class RespawnSpeedTest : public TrafficTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(RespawnSpeedTest, SpeedFromItsDraw) {
+    const SpeedCase c = GetParam();
+    // The first draw picks the car (the other lane holds a different one), the second its speed.
+    const uint32_t seed = seed_with_draw(2, c.draw);
+    game_srand(seed);
+    const int picked = static_cast<int>(5 * level1_random());
+    lane_car[1 - c.lane] = &cars[(picked + 1) % CAR_COUNT];
+    game_srand(seed);
+    car_respawn(c.lane);
+    EXPECT_EQ(lane_car[c.lane], &cars[picked]);
+    EXPECT_EQ(lane_car[c.lane]->vx, c.speed) << std::setprecision(9) << lane_car[c.lane]->vx << " for " << c.speed;
+    EXPECT_EQ(car_cruise_speed[c.lane], c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, RespawnSpeedTest,
+                         ::testing::Values(SpeedCase{0, 0, -6}, SpeedCase{1, 0, 8}, SpeedCase{0, 43, -6.00787401f},
+                                           SpeedCase{1, 65, 8.01190186f}));
 
 TEST_F(TrafficTest, CarLeavingTheScreenIsReplaced) {
     car_place(0, -85, -8);

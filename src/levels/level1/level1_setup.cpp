@@ -1,6 +1,5 @@
 // Level 1's objects, and loading them once at start-up: pictures, the seeded street layout,
 // cars, rider, wheelchair, sounds and track.
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include "audio/music.h"
@@ -48,12 +47,7 @@ int32_t shout_state[LANE_COUNT];
 int32_t engine_started[LANE_COUNT];
 int32_t wheelchair_turned;
 
-// In single precision the top draw, 32767, rounds up to exactly 1, which would pick a house
-// picture and a car one past the last; it is kept just below 1 instead.
-float level1_random() {
-    const float r = static_cast<float>(game_rand()) * 3.0518509e-5f;
-    return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
-}
+double level1_random() { return game_rand() * static_cast<double>(3.0518509e-5f); }
 
 namespace {
 
@@ -94,12 +88,12 @@ bool houses_load() {
         Sprite* house = &houses[i];
         created = create(house, 0, 0, 164, 136, 1, LEVEL1_STILL);
         if (!created) break;
-        const float r1 = level1_random();
-        const float r2 = level1_random();
-        sprite_set_position(house, static_cast<int>(house->width * 1.5 * i + 250 + 100.0 * r1),
-                            static_cast<int>(145 - 10.0 * r2));
-        const float r3 = level1_random();
-        sprite_load_frame(house, &load_bitmap, 0, static_cast<int>(7.0 * r3), 0, CELL_MODE);
+        const double r1 = level1_random();
+        const double r2 = level1_random();
+        sprite_set_position(house, static_cast<int>(house->width * 1.5 * i + 250 + 100 * r1),
+                            static_cast<int>(145 - 10 * r2));
+        const double r3 = level1_random();
+        sprite_load_frame(house, &load_bitmap, 0, static_cast<int>(7 * r3), 0, CELL_MODE);
     }
     bitmap_unload(&load_bitmap);
     return created;
@@ -146,8 +140,8 @@ void manholes_load() {
             y = 328;
         } else {
             const int o = 750 * (k + 1);
-            x = static_cast<int>(40.0 * level1_random() + o);
-            y = level1_random() > 0.6f ? 455 : 328;
+            x = static_cast<int>(40 * level1_random() + o);
+            y = level1_random() > 0.6 ? 455 : 328;
         }
         if (!create(&manholes[k], x, y, 42, 13, 1, LEVEL1_STILL)) break;
         sprite_load_frame(&manholes[k], &load_bitmap, 0, 0, 0, CELL_MODE);
@@ -159,14 +153,14 @@ void hydrants_load() {
     picture_load("lev1_hydrant.bmp");
     for (int k = 0; k < HYDRANT_COUNT; k++) {
         const int o = 1250 + 750 * k;
-        int x = static_cast<int>(40.0 * level1_random() + o);
+        int x = static_cast<int>(40 * level1_random() + o);
         int y;
         if (x > apartment.x - 20.0) {
             // Those that would stand beyond the apartment gather just before it.
             x = static_cast<int>(apartment.x - 20.0);
             y = 298;
         } else {
-            y = level1_random() > 0.4f ? 430 : 298;
+            y = level1_random() > 0.4 ? 430 : 298;
         }
         if (!create(&hydrants[k], x, y, 34, 47, 1, LEVEL1_STILL)) break;
         sprite_load_frame(&hydrants[k], &load_bitmap, 0, 0, 0, CELL_MODE);
@@ -194,10 +188,10 @@ void cars_load() {
         if (!created) break;
     }
     // The lanes get their cars even when a car failed to load: traffic must always have two.
-    const int a = static_cast<int>(5.0 * level1_random());
+    const int a = static_cast<int>(5 * level1_random());
     int b;
     do {
-        b = static_cast<int>(5.0 * level1_random());
+        b = static_cast<int>(5 * level1_random());
     } while (b == a);
     lane_car[0] = &cars[a];
     lane_car[1] = &cars[b];

@@ -55,8 +55,9 @@ extern int32_t shout_state[LANE_COUNT];
 extern int32_t engine_started[LANE_COUNT];
 extern int32_t wheelchair_turned;
 
-// A fresh random number in [0, 1): the 15-bit draw scaled in single precision.
-float level1_random();
+// A fresh random number in [0, 1): the 15-bit draw times the single-precision 1/32767, the product
+// kept at full precision (in single precision the top draw would round up to exactly 1).
+double level1_random();
 
 // The steps of a frame, in the order level1_frame runs them.
 void street_tiles_update();

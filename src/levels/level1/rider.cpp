@@ -26,16 +26,18 @@ void damp(float* speed) {
 // The picture row of the current sequence: ride sequences 0..3 and push sequences 4..7 share rows.
 int rider_row() { return rider.animation % 4; }
 
+// Speed steps are formed at full precision before they are stored; 0.4 is not a single-precision
+// step, so a push from rest reversed leaves a sliver of speed rather than exactly 0.
 void sideways_steer() {
     if (jumping) return;  // the speed of the take-off is held
     if (fall_ticks > 0) {
         damp(&rider_fallen.vx);
     } else if (key_down(DIK_LEFT)) {
         if (rider.vx <= 0) pushing = 1;
-        if (rider.vx > -6) rider.vx -= 0.4f;
+        if (rider.vx > -6) rider.vx -= 0.4;
     } else if (key_down(DIK_RIGHT)) {
         if (rider.vx >= 0) pushing = 1;
-        if (rider.vx < 6) rider.vx += 0.4f;
+        if (rider.vx < 6) rider.vx += 0.4;
     } else {
         damp(&rider.vx);
     }
@@ -45,9 +47,9 @@ void rows_steer() {
     if (fall_ticks > 0) {
         damp(&rider_fallen.vy);
     } else if (key_down(DIK_UP)) {
-        if (rider.vy > -2) rider.vy -= 0.5f;
+        if (rider.vy > -2) rider.vy -= 0.5;
     } else if (key_down(DIK_DOWN)) {
-        if (rider.vy < 2) rider.vy += 0.5f;
+        if (rider.vy < 2) rider.vy += 0.5;
     } else {
         damp(&rider.vy);
     }

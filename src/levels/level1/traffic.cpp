@@ -35,7 +35,7 @@ void car_recover(int lane, Sprite* car) {
 
 void car_brake(int lane, Sprite* car) {
     // Lane 1 brakes on a coin toss each frame.
-    if (lane == 1 && level1_random() >= 0.5f) return;
+    if (lane == 1 && level1_random() >= 0.5) return;
     if (car_hit_rider[lane] == 0) {
         if (!horn_played[lane] && !playing(horn_sound)) {
             sound_play(horn_sound, 0);
@@ -132,12 +132,12 @@ void traffic_update() {
 // A new car, never the one on the other lane, enters at its lane's edge of the screen.
 void car_respawn(int lane) {
     do {
-        lane_car[lane] = &cars[static_cast<int>(5.0 * level1_random())];
+        lane_car[lane] = &cars[static_cast<int>(5 * level1_random())];
     } while (lane_car[0] == lane_car[1]);
     Sprite* car = lane_car[lane];
     car->x = lane == 0 ? 640.0f : static_cast<float>(-car->width);
-    const float r = level1_random();
-    car->vx = (r + 1) * 6 * lane_direction(lane) + 2 * lane;
+    const double r = level1_random();
+    car->vx = static_cast<float>((r + 1) * 6 * lane_direction(lane) + 2 * lane);
     car_cruise_speed[lane] = car->vx;
     engine_started[lane] = 0;
 }
