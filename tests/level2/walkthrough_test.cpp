@@ -35,7 +35,7 @@ std::vector<TraceLine> run_walkthrough(int frames)
     return lines;
 }
 
-TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2)
+TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2WithoutDying)
 {
     const std::vector<TraceLine> trace = run_walkthrough(3300);
     ASSERT_EQ(trace.size(), 3300u);
@@ -56,6 +56,15 @@ TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2)
         flood = trace[i].flood_storey;
     }
     EXPECT_EQ(flood, 3);
+    // A clean run: health never reaches the death rule (at or below 0), so the level never
+    // restarts, which is the only way health goes up again.
+    int health = 100;
+    for (size_t i = 0; i < left; i++) {
+        if (trace[i].game_state != 2) continue;
+        ASSERT_GT(trace[i].health, 0) << "the player dies at frame " << trace[i].frame;
+        ASSERT_LE(trace[i].health, health) << "a restart at frame " << trace[i].frame;
+        health = trace[i].health;
+    }
     for (size_t i = left; i < trace.size(); i++) EXPECT_EQ(trace[i].game_state, 3) << "frame " << trace[i].frame;
 }
 

@@ -4,7 +4,8 @@
 // room 1, through its pit and room 4's into room 7, left to room 6 and up to its toilet. With the
 // bottom storey flooded, a barrel in room 7 reaches the ladder hanging into room 4; on to room 5
 // and its toilet; with the middle storey flooded a barrel in room 4 reaches the ladder into room
-// 1; left along the counter to room 0's toilet; with the top storey flooded a barrel in room 1
+// 1 (a walkway from toilet 1's ladder leads back into room 4 dry, ending over the barrel at
+// 437); left along the counter to room 0's toilet; with the top storey flooded a barrel in room 1
 // reaches the ladder to the high ledge that runs into room 2 and its ladder out through the roof.
 // The hanging ladders end at row 300: a jump from a floor reaches row 345 at best (its ladder
 // probe), a jump from a barrel row 270.
@@ -58,6 +59,7 @@ constexpr RoomBox EXIT_SHAFT = {540, 0, 600, 0};      // room 2's way out throug
 constexpr RoomBox LADDER_4_TO_1 = {285, 0, 315, 0};   // columns
 constexpr RoomBox LADDER_7_TO_4 = {450, 0, 480, 0};
 constexpr int HANGING_LADDER_BOTTOM = 300;
+constexpr int WALKWAY_4_START = 480;
 
 RoomBox columns(RoomBox c, int y0, int y1) { return {c.x0, y0, c.x1, y1}; }
 
@@ -101,11 +103,15 @@ RoomLayout level2_room_layout(int room) {
         r.ladders.push_back(columns(LADDER_4_TO_1, 0, HANGING_LADDER_BOTTOM));
         floor_with_gaps(&r, 0, {SHAFT_7_TO_4});
         r.ladders.push_back(columns(LADDER_7_TO_4, FLOOR_TOP - 12, 479));
+        // Room 5's walkway ends in the dry right quarter, above the barrel at 437: too far from
+        // the ladder into room 1 to reach it by walking off or jumping.
+        solid(&r, RoomPart::ledge, {WALKWAY_4_START, 165, LAST, 181});
         break;
     case 5:
         ceiling_with_gaps(&r, {});
         solid(&r, RoomPart::shelf, {200, 282, 440, 298});   // the plumber's
         solid(&r, RoomPart::ledge, {490, 165, 623, 181});   // toilet 1 stands on it
+        solid(&r, RoomPart::ledge, {0, 165, 455, 181});     // the dry way back to room 4
         r.ladders.push_back({456, 153, 486, 463});
         floor_with_gaps(&r, 0, {});
         break;

@@ -33,11 +33,10 @@ bool barrel_room(int room)
 
 }  // namespace
 
-int level2_frame()
+void level2_frame()
 {
     if (music_status(level2_music) != MUSIC_SLOT_PLAYING) music_play(level2_music);
     if (!level2.play_frame()) enter_game_state(STATE_LEVEL3);
-    return 1;
 }
 
 bool Level2::play_frame()

@@ -146,10 +146,10 @@ void Level2::reset()
     flood_storey = 0;
 }
 
-void level2_load(KeyboardDevice* keyboard)
+bool level2_load(KeyboardDevice* keyboard)
 {
     level2_music = music_load_midi("l2bg.mid");
-    level2.load(keyboard);
+    return level2.load(keyboard);
 }
 
 namespace {
@@ -163,9 +163,9 @@ void sprites_destroy(Sprite* sprites, int count)
 
 // Level2::unload holds on to everything; the pictures and sprites are let go here, at the
 // program's end, so that a run (or a test's game) ends holding nothing.
-void level2_unload()
+bool level2_unload()
 {
-    level2.unload();
+    const bool unloaded = level2.unload();
     for (int i = 0; i < LEVEL2_ROOMS; i++) {
         image_destroy(&level2.scan_images[i]);
         image_destroy(&level2.color_images[i]);
@@ -178,4 +178,5 @@ void level2_unload()
     sprites_destroy(level2_player.littles, LITTLE_COUNT);
     sprite_destroy(&plumber.sprite);
     sprites_destroy(plumber.littles, LITTLE_COUNT);
+    return unloaded;
 }
