@@ -9,6 +9,7 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
+#include "pixel_copy.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
 #include "shell/game_state.h"
@@ -77,12 +78,7 @@ void BM_Level1FramePixelCopy(benchmark::State& state) {
         Level1Game game;
         pixels = frame_pixels();
     }
-    std::vector<uint16_t> source(pixels, 0x1234), destination(pixels);
-    for (auto _ : state) {
-        std::memcpy(destination.data(), source.data(), pixels * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.counters["pixels"] = static_cast<double>(pixels);
+    run_pixel_copy(state, pixels);
 }
 BENCHMARK(BM_Level1FramePixelCopy)->Unit(benchmark::kMicrosecond);
 

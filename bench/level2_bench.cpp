@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "headless_game.h"
+#include "pixel_copy.h"
 #include "graphics/display.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
@@ -75,12 +76,7 @@ void BM_Level2FramePixelCopy(benchmark::State& state)
         Level2Game::frame();
         pixels = frame_pixels();
     }
-    std::vector<uint16_t> source(pixels, 0x1234), destination(pixels);
-    for (auto _ : state) {
-        std::memcpy(destination.data(), source.data(), pixels * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.counters["pixels"] = static_cast<double>(pixels);
+    run_pixel_copy(state, pixels);
 }
 BENCHMARK(BM_Level2FramePixelCopy)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
+#include "pixel_copy.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_state.h"
 #include "shell/game_state.h"
@@ -57,12 +58,7 @@ BENCHMARK(BM_Level3Frame)->Unit(benchmark::kMicrosecond);
 
 void BM_Level3FramePixelCopy(benchmark::State& state) {
     const long pixels = frame_pixels();
-    std::vector<uint16_t> source(pixels, 0x1234), destination(pixels);
-    for (auto _ : state) {
-        std::memcpy(destination.data(), source.data(), pixels * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.counters["pixels"] = static_cast<double>(pixels);
+    run_pixel_copy(state, pixels);
 }
 BENCHMARK(BM_Level3FramePixelCopy)->Unit(benchmark::kMicrosecond);
 

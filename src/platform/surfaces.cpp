@@ -98,6 +98,8 @@ void stretch_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, co
         SourceStep sx(sr.left, sw, dw, left - dr.left);
         for (int i = 0; i < count; ++i, sx.advance()) columns[i] = sx.pos;
         SourceStep sy(sr.top, sh, dh, part.top - dr.top);
+        const uint16_t* last_opaque_out = nullptr;  // the row just written whole, and from which source row
+        int last_opaque_source = -1;
         for (int y = part.top; y < part.bottom; ++y, sy.advance()) {
             uint16_t* out = row(dst, y) + left;
             const uint16_t* in = src->pixels + static_cast<size_t>(sy.pos) * src_stride;
@@ -106,8 +108,13 @@ void stretch_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, co
                     const uint16_t p = in[columns[i]];
                     if (p != key) out[i] = p;
                 }
+                last_opaque_out = nullptr;
+            } else if (last_opaque_out && last_opaque_source == sy.pos) {
+                std::memcpy(out, last_opaque_out, static_cast<size_t>(count) * 2);  // a row stretched down
             } else {
                 for (int i = 0; i < count; ++i) out[i] = in[columns[i]];
+                last_opaque_out = out;
+                last_opaque_source = sy.pos;
             }
         }
     }
