@@ -24,3 +24,6 @@ extern uint8_t keyboard_state[KEYBOARD_STATE_SIZE];
 int keyboard_init();
 void keyboard_release();
 int keyboard_read(uint8_t* table);
+
+// Whether the key with this scan code is held in a table filled by keyboard_read.
+inline bool key_held(const uint8_t* table, uint8_t scan_code) { return (table[scan_code] & KEY_DOWN_BIT) != 0; }

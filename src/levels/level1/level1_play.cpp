@@ -12,8 +12,6 @@
 
 namespace {
 
-bool key_down(uint8_t scan_code) { return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0; }
-
 void keep_playing(int music) {
     if (music_status(music) != MUSIC_SLOT_PLAYING) music_play(music);
 }
@@ -37,7 +35,7 @@ void result_screen() {
     const Image* picture = level1_result == LEVEL1_WON ? &level1_win_image : &level1_lose_image;
     image_draw(picture, back_buffer_memory, back_buffer_pitch, 0);
     back_buffer_unlock();
-    if (!key_down(DIK_RETURN)) return;
+    if (!key_held(keyboard_state, DIK_RETURN)) return;
     if (level1_result == LEVEL1_WON) enter_game_state(STATE_LEVEL2);
     level1_reset();
 }

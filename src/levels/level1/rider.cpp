@@ -16,8 +16,6 @@ constexpr int JUMP_LIFT = 20;
 constexpr int FALL_FRAMES = 200;
 constexpr int BLINK_FRAMES = 60;
 
-bool key_down(uint8_t scan_code) { return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0; }
-
 void damp(float* speed) {
     *speed *= DAMPING;
     if (std::fabs(*speed) < 0.1f) *speed = 0;
@@ -32,10 +30,10 @@ void sideways_steer() {
     if (jumping) return;  // the speed of the take-off is held
     if (fall_ticks > 0) {
         damp(&rider_fallen.vx);
-    } else if (key_down(DIK_LEFT)) {
+    } else if (key_held(keyboard_state, DIK_LEFT)) {
         if (rider.vx <= 0) pushing = 1;
         if (rider.vx > -6) rider.vx -= 0.4;
-    } else if (key_down(DIK_RIGHT)) {
+    } else if (key_held(keyboard_state, DIK_RIGHT)) {
         if (rider.vx >= 0) pushing = 1;
         if (rider.vx < 6) rider.vx += 0.4;
     } else {
@@ -46,9 +44,9 @@ void sideways_steer() {
 void rows_steer() {
     if (fall_ticks > 0) {
         damp(&rider_fallen.vy);
-    } else if (key_down(DIK_UP)) {
+    } else if (key_held(keyboard_state, DIK_UP)) {
         if (rider.vy > -2) rider.vy -= 0.5;
-    } else if (key_down(DIK_DOWN)) {
+    } else if (key_held(keyboard_state, DIK_DOWN)) {
         if (rider.vy < 2) rider.vy += 0.5;
     } else {
         damp(&rider.vy);
@@ -92,7 +90,7 @@ void columns_keep() {
 }
 
 void jump_step() {
-    if (key_down(DIK_SPACE) && !jumping) {
+    if (key_held(keyboard_state, DIK_SPACE) && !jumping) {
         if (jump_armed) {
             rider.y -= JUMP_LIFT;
             jumping = 1;

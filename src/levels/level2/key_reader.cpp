@@ -20,7 +20,7 @@ void KeyReader::read()
 
 bool KeyReader::held(uint8_t scan_code) const
 {
-    return (keys[scan_code] & KEY_DOWN_BIT) != 0;
+    return key_held(keys, scan_code);
 }
 
 int KeyReader::horizontal_axis()

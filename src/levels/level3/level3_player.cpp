@@ -17,8 +17,6 @@ constexpr Exits ROOM_EXITS[L3_ROOMS] = {
 constexpr int COOKIE_LIFE = 25;
 constexpr int THROW_FRAMES = 7;
 
-bool key_down(uint8_t scan_code) { return (keyboard_state[scan_code] & KEY_DOWN_BIT) != 0; }
-
 // Over an edge without an exit the player comes back into the same room from the other side.
 void room_change(int exit) {
     if (exit >= 0) l3_current_room = exit;
@@ -111,21 +109,21 @@ int l3_player_update() {
     if (l3_throw_cooldown > 0) l3_throw_cooldown--;
     if (l3_throw_cooldown >= 1 && l3_throw_cooldown <= 3) {
         for (const ArrowKey& arrow : ARROWS)
-            if (key_down(arrow.scan_code)) p.animation = arrow.direction;
+            if (key_held(keyboard_state, arrow.scan_code)) p.animation = arrow.direction;
     }
     if (l3_throw_cooldown != 0) {
         sprite_animate(&p);
         return 1;
     }
     if (p.animation >= 4) sprite_set_animation(&p, p.animation - 4);
-    if (key_down(DIK_RETURN) && l3_dialogue_timer == 0) l3_talk();
-    if (key_down(DIK_SPACE)) {
+    if (key_held(keyboard_state, DIK_RETURN) && l3_dialogue_timer == 0) l3_talk();
+    if (key_held(keyboard_state, DIK_SPACE)) {
         throw_cookie();
         sprite_animate(&p);
         return 1;
     }
     for (const ArrowKey& arrow : ARROWS) {
-        if (!key_down(arrow.scan_code)) continue;
+        if (!key_held(keyboard_state, arrow.scan_code)) continue;
         walk(arrow.direction);
         if (p.animation != arrow.direction) sprite_set_animation(&p, arrow.direction);
         sprite_animate(&p);
