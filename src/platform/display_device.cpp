@@ -30,8 +30,6 @@ void display_close() {
     shown_pixels = nullptr;
 }
 
-bool display_is_open() { return open_now; }
-
 bool display_present(PixelSurface* frame) {
     if (!open_now || !frame) return false;
     int pitch = 0;

@@ -12,7 +12,6 @@ void set_display_pixel_format(int bits);
 // Opens the screen for frames of this size; false (and nothing held) when it cannot be shown.
 bool display_open(int width, int height);
 void display_close();
-bool display_is_open();
 // Shows the frame: a window in the SDL backend, the kept last frame in the headless one.
 bool display_present(PixelSurface* frame);
 

@@ -30,7 +30,6 @@ struct Glyph {
 Glyph glyphs[LAST_GLYPH - FIRST_GLYPH + 1];
 bool loaded = false;
 int ascender = 0;
-int line_height = 0;
 
 bool cache_glyph(FT_Face face, int code) {
     if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return false;
@@ -67,7 +66,6 @@ bool text_open() {
     }
     FT_Set_Pixel_Sizes(face, 0, FONT_PIXEL_SIZE);
     ascender = static_cast<int>(face->size->metrics.ascender >> 6);
-    line_height = static_cast<int>(face->size->metrics.height >> 6);
     bool ok = true;
     for (int code = FIRST_GLYPH; code <= LAST_GLYPH; ++code) ok = cache_glyph(face, code) && ok;
     FT_Done_Face(face);
@@ -80,8 +78,6 @@ void text_close() {
     for (Glyph& g : glyphs) g = Glyph{};
     loaded = false;
 }
-
-int text_line_height() { return line_height; }
 
 bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t pixel) {
     if (!surface || !text || !loaded) return false;

@@ -11,6 +11,5 @@ void text_close();
 // Draws the text with the top-left of its cell at (x, y) in one pixel value, cut to the surface.
 // Works on locked surfaces too. False when there is no surface or no font.
 bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t pixel);
-int text_line_height();
 
 }  // namespace platform
