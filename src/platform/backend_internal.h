@@ -17,8 +17,7 @@ void headless_close();
 // Captures, then queues the scripted input of the next turn; asks to quit once the run is over.
 void headless_after_present(int frame);
 
-}  // namespace platform::detail
-
-namespace platform::detail {
+// Every present ends here: the frame is counted, then the trace and the headless run see it.
 void frame_presented();
-}
+
+}  // namespace platform::detail
