@@ -42,10 +42,6 @@ const char* const USAGE =
     "\n"
     "  --help                 show this text\n";
 
-struct Usage {
-    std::string error;
-};
-
 bool parse_int(const char* text, long low, long high, int* out) {
     if (!text || !*text) return false;
     char* end = nullptr;
