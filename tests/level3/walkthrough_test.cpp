@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int FRAMES = 4500;
+constexpr int FRAMES = 3600;
 
 struct TraceLine {
     int frame = 0;
     int game_state = -1;
     bool in_level3 = false;
-    int room = -1, health = 0, stage = 0, food = 0, timer = 0;
+    int room = -1, health = 0, stage = 0, food = 0, timer = 0, hurt_flash = 0;
     std::string dialogue;
     std::vector<int> robot_health;
 };
@@ -31,6 +31,7 @@ std::vector<TraceLine> run_walkthrough() {
         line.stage = static_cast<int>(trace_number(text, "l3_quest_stage"));
         line.food = static_cast<int>(trace_number(text, "l3_food_delivered"));
         line.timer = static_cast<int>(trace_number(text, "l3_dialogue_timer"));
+        line.hurt_flash = static_cast<int>(trace_number(text, "l3_hurt_flash"));
         line.dialogue = trace_string(text, "l3_dialogue_text");
         line.robot_health = trace_numbers(text, "l3_robot_health");
         lines.push_back(line);
@@ -57,7 +58,10 @@ TEST(Level3Walkthrough, PlaysThroughTheQuestToTheWinScreen) {
         ASSERT_GE(trace[i].stage, stage) << "frame " << trace[i].frame;
         if (trace[i].stage > stage) stage_first_frame[trace[i].stage] = trace[i].frame;
         stage = trace[i].stage;
-        ASSERT_GT(trace[i].health, 0);
+        // A clean run: no robot ever touches the player, so he keeps full health and never dies.
+        ASSERT_EQ(trace[i].hurt_flash, -1) << "touched on frame " << trace[i].frame;
+        ASSERT_EQ(trace[i].health, 100) << "frame " << trace[i].frame;
+        ASSERT_NE(trace[i].dialogue, "You Have Died.") << "frame " << trace[i].frame;
     }
     EXPECT_EQ(stage, 2);
     EXPECT_LT(stage_first_frame[1], stage_first_frame[2]);
@@ -72,15 +76,6 @@ TEST(Level3Walkthrough, PlaysThroughTheQuestToTheWinScreen) {
     size_t delivered = won;
     while (delivered > 0 && trace[delivered - 1].food == 1) delivered--;
     EXPECT_EQ(won - delivered, 149u) << "the win comes 149 frames after the line was set";
-
-    // Deaths keep the quest: every "You Have Died." line starts in room 3 at full health.
-    for (size_t i = first + 1; i < won; i++) {
-        if (trace[i].dialogue == "You Have Died." && trace[i - 1].dialogue != "You Have Died.") {
-            EXPECT_EQ(trace[i].room, 3);
-            EXPECT_EQ(trace[i].health, 100);
-            EXPECT_EQ(trace[i].stage, trace[i - 1].stage);
-        }
-    }
 }
 
 }  // namespace
