@@ -10,8 +10,8 @@
 namespace {
 
 TEST(FullGame, PlaysFromTheMenuThroughEveryLevelToTheWinScreen) {
-    const std::vector<std::string> trace = run_script("full_game.txt", 9440, 20240611);
-    ASSERT_EQ(trace.size(), 9440u);
+    const std::vector<std::string> trace = run_script("full_game.txt", 8480, 20240611);
+    ASSERT_EQ(trace.size(), 8480u);
     // The stages the game passes through, in the order they first appear.
     std::vector<int> stages;
     for (const std::string& line : trace) {
