@@ -9,9 +9,9 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
-#include "pixel_copy.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
+#include "pixel_copy.h"
 #include "shell/game_state.h"
 
 namespace {

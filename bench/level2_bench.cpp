@@ -7,19 +7,18 @@
 #include <cstring>
 #include <vector>
 
-#include "headless_game.h"
-#include "pixel_copy.h"
 #include "graphics/display.h"
+#include "headless_game.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
+#include "pixel_copy.h"
 #include "shell/game_state.h"
 
 namespace {
 
 struct Level2Game {
     HeadlessGame game{1};
-    Level2Game()
-    {
+    Level2Game() {
         game.play(STATE_LEVEL2);
         level2.message_timer = 0;
         level2.room = 7;
@@ -28,8 +27,7 @@ struct Level2Game {
         plumber.place_for_room(7);
     }
     // The player kept in the water near the first barrel, so every frame does the same work.
-    static void frame()
-    {
+    static void frame() {
         level2_player.sprite.x = 150;
         level2_player.sprite.y = 395;
         level2_player.health = 100;
@@ -37,8 +35,7 @@ struct Level2Game {
     }
 };
 
-long sprite_pixels(const Sprite& sprite)
-{
+long sprite_pixels(const Sprite& sprite) {
     const int left = std::max(0, static_cast<int>(sprite.x));
     const int right = std::min(640, static_cast<int>(sprite.x + static_cast<double>(sprite.width)));
     const int top = std::max(0, static_cast<int>(sprite.y));
@@ -47,16 +44,14 @@ long sprite_pixels(const Sprite& sprite)
 }
 
 // Two full-screen room pictures, then the plumber, barrels, player and water.
-long frame_pixels()
-{
+long frame_pixels() {
     long total = 2L * 640 * 480;
     total += sprite_pixels(plumber.sprite) + sprite_pixels(level2_player.sprite) + sprite_pixels(level2.wave);
     for (const Sprite& barrel : level2.barrels) total += sprite_pixels(barrel);
     return total;
 }
 
-void BM_Level2Frame(benchmark::State& state)
-{
+void BM_Level2Frame(benchmark::State& state) {
     Level2Game game;
     Level2Game::frame();
     const long pixels = frame_pixels();
@@ -68,8 +63,7 @@ void BM_Level2Frame(benchmark::State& state)
 }
 BENCHMARK(BM_Level2Frame)->Unit(benchmark::kMicrosecond);
 
-void BM_Level2FramePixelCopy(benchmark::State& state)
-{
+void BM_Level2FramePixelCopy(benchmark::State& state) {
     long pixels;
     {
         Level2Game game;

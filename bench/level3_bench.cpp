@@ -8,9 +8,9 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
-#include "pixel_copy.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_state.h"
+#include "pixel_copy.h"
 #include "shell/game_state.h"
 
 namespace {

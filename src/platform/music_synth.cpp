@@ -244,9 +244,7 @@ void music_stop_all(MusicSynth* music) {
 bool music_track_playing(MusicSynth* music, MusicTrack* track) {
     if (!music || !track) return false;
     bool playing = false;
-    locked(music, [&] {
-        playing = music->playing == track && music->position < track->sequence.end_frame;
-    });
+    locked(music, [&] { playing = music->playing == track && music->position < track->sequence.end_frame; });
     return playing;
 }
 

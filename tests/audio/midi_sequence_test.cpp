@@ -51,7 +51,7 @@ TEST(MidiSequence, TracksAreMergedInTimeAndTheEndIsTheLastEventOfAny) {
     EXPECT_EQ(sequence.events[0].status, 0x90);
     EXPECT_EQ(sequence.events[1].status, 0x99);  // tick 96, before the melody's release at 192
     EXPECT_EQ(sequence.events[2].status, 0x80);
-    EXPECT_EQ(sequence.end_frame, 110250u);     // the drum track ends at tick 480: 2.5 s
+    EXPECT_EQ(sequence.end_frame, 110250u);  // the drum track ends at tick 480: 2.5 s
 }
 
 TEST(MidiSequence, BrokenFilesAreRefused) {

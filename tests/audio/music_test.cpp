@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "allocation_counter.h"
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "allocation_counter.h"
 #include "audio_fixtures.h"
 #include "platform/clock.h"
 

@@ -11,12 +11,10 @@ struct AxisCase {
     int horizontal, vertical;
 };
 
-TEST_F(KeyReaderTest, AxesFromTheArrows)
-{
+TEST_F(KeyReaderTest, AxesFromTheArrows) {
     const AxisCase cases[] = {
-        {"LEFT", nullptr, -1, 0},  {"RIGHT", nullptr, 1, 0}, {"LEFT", "RIGHT", 0, 0},
-        {"UP", nullptr, 0, 1},     {"DOWN", nullptr, 0, -1}, {"UP", "DOWN", 0, 0},
-        {"RIGHT", "UP", 1, 1},
+        {"LEFT", nullptr, -1, 0}, {"RIGHT", nullptr, 1, 0}, {"LEFT", "RIGHT", 0, 0}, {"UP", nullptr, 0, 1},
+        {"DOWN", nullptr, 0, -1}, {"UP", "DOWN", 0, 0},     {"RIGHT", "UP", 1, 1},
     };
     for (const AxisCase& c : cases) {
         game_->press(c.first);
@@ -31,8 +29,7 @@ TEST_F(KeyReaderTest, AxesFromTheArrows)
     }
 }
 
-TEST_F(KeyReaderTest, SpaceAndCCountOncePerPress)
-{
+TEST_F(KeyReaderTest, SpaceAndCCountOncePerPress) {
     int space_presses = 0, c_presses = 0;
     game_->press("SPACE");
     game_->press("C");
@@ -52,8 +49,7 @@ TEST_F(KeyReaderTest, SpaceAndCCountOncePerPress)
     EXPECT_FALSE(level2.keys.c_pressed()) << "C is still held from its first press";
 }
 
-TEST_F(KeyReaderTest, QIsReadWhileHeld)
-{
+TEST_F(KeyReaderTest, QIsReadWhileHeld) {
     level2.keys.read();
     EXPECT_FALSE(level2.keys.q_held());
     game_->press("Q");

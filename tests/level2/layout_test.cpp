@@ -9,16 +9,14 @@ namespace {
 
 constexpr uint16_t WALL = 0xFFFF, LADDER = 0x001F;
 
-uint16_t scan_at(int room, int x, int y)
-{
+uint16_t scan_at(int room, int x, int y) {
     const Image& scan = level2.scan_images[room];
     return reinterpret_cast<const uint16_t*>(scan.buffer)[y * scan.width + x];
 }
 
 class LayoutTest : public Level2Test {};
 
-TEST_F(LayoutTest, ScansHoldOnlyTheirThreeColoursAndColourPicturesNoTransparentPixel)
-{
+TEST_F(LayoutTest, ScansHoldOnlyTheirThreeColoursAndColourPicturesNoTransparentPixel) {
     for (int room = 0; room < LEVEL2_ROOMS; room++) {
         std::set<uint16_t> colours;
         const Image& color = level2.color_images[room];
@@ -37,8 +35,7 @@ TEST_F(LayoutTest, ScansHoldOnlyTheirThreeColoursAndColourPicturesNoTransparentP
     }
 }
 
-TEST_F(LayoutTest, OuterWallsCloseTheGridAndFloorsCloseTheBottom)
-{
+TEST_F(LayoutTest, OuterWallsCloseTheGridAndFloorsCloseTheBottom) {
     for (int y = 0; y < 480; y++) {
         for (int room : {0, 3, 6}) ASSERT_EQ(scan_at(room, 0, y), WALL) << "room " << room << " row " << y;
         for (int room : {2, 5, 8}) ASSERT_EQ(scan_at(room, 639, y), WALL) << "room " << room << " row " << y;
@@ -57,8 +54,7 @@ struct LadderLink {
     int lower, upper, x0, x1;
 };
 
-TEST_F(LayoutTest, LaddersThroughTheTopOfARoomGoOnInTheRoomAbove)
-{
+TEST_F(LayoutTest, LaddersThroughTheTopOfARoomGoOnInTheRoomAbove) {
     const LadderLink links[] = {{7, 4, 450, 480}, {4, 1, 285, 315}};
     for (const LadderLink& link : links) {
         for (int x = link.x0; x <= link.x1; x++) {
@@ -69,8 +65,7 @@ TEST_F(LayoutTest, LaddersThroughTheTopOfARoomGoOnInTheRoomAbove)
     for (int x = 555; x <= 585; x++) EXPECT_EQ(scan_at(2, x, 0), LADDER) << "the exit, column " << x;
 }
 
-TEST_F(LayoutTest, EveryToiletStandsOnAFloor)
-{
+TEST_F(LayoutTest, EveryToiletStandsOnAFloor) {
     const int rooms[TOILET_COUNT] = {0, 5, 6};
     for (int i = 0; i < TOILET_COUNT; i++) {
         const Sprite& toilet = level2.toilets[i];
@@ -82,8 +77,7 @@ TEST_F(LayoutTest, EveryToiletStandsOnAFloor)
 }
 
 // Each plumber walks its floor between walls and floor ends without ever leaving the room.
-TEST_F(LayoutTest, PlumbersPatrolInsideTheirRooms)
-{
+TEST_F(LayoutTest, PlumbersPatrolInsideTheirRooms) {
     level2_player.sprite.y = 2000;  // never level with a plumber
     for (int room : {0, 2, 3, 5, 6, 7, 8}) {
         plumber.place_for_room(room);

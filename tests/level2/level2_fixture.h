@@ -5,16 +5,15 @@
 
 #include <memory>
 
-#include "headless_game.h"
 #include "graphics/display.h"
+#include "headless_game.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
 #include "shell/game_state.h"
 
 class Level2Test : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         game_ = std::make_unique<HeadlessGame>(1);
         KeyReader::space_count = 0;
         KeyReader::c_count = 0;
@@ -25,19 +24,16 @@ protected:
     void TearDown() override { game_.reset(); }
 
     // One frame of the level, after the shell's clear of the back buffer.
-    static bool frame()
-    {
+    static bool frame() {
         surface_fill(back_buffer, 0, nullptr);
         level2_frame();
         return game_state == STATE_LEVEL2;
     }
-    static void frames(int n)
-    {
+    static void frames(int n) {
         for (int i = 0; i < n; i++) frame();
     }
     // The player at rest at (x, y) in a room of the given storey, the plumber gone.
-    static void player_place(int room, float x, float y)
-    {
+    static void player_place(int room, float x, float y) {
         level2.room = room;
         level2.storey = 3 - room / 3;
         plumber.place_for_room(-1);

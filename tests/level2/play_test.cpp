@@ -6,8 +6,7 @@ namespace {
 
 class PlayTest : public Level2Test {};
 
-TEST_F(PlayTest, LoadedLevelStartsInRoom0WithTheWelcomeMessage)
-{
+TEST_F(PlayTest, LoadedLevelStartsInRoom0WithTheWelcomeMessage) {
     EXPECT_EQ(level2.room, 0);
     EXPECT_EQ(level2.storey, 3);
     EXPECT_EQ(level2.flood_storey, 0);
@@ -29,13 +28,19 @@ struct ToiletCase {
     int room, flood_before, flood_after, message;  // message -1: none shown
 };
 
-TEST_F(PlayTest, ToiletsFloodInTheOrderRoom6Room5Room0)
-{
+TEST_F(PlayTest, ToiletsFloodInTheOrderRoom6Room5Room0) {
     const ToiletCase cases[] = {
-        {6, 0, 1, -1}, {6, 1, 1, MESSAGE_TOILET2_FLUSHED}, {6, 3, 3, MESSAGE_TOILET2_FLUSHED},
-        {5, 0, 0, MESSAGE_TOILET1_NOT_YET}, {5, 1, 2, -1}, {5, 2, 2, MESSAGE_TOILET1_FLUSHED},
-        {5, 3, 3, MESSAGE_TOILET1_NOT_YET}, {0, 0, 0, MESSAGE_TOILET0_NOT_YET}, {0, 1, 1, MESSAGE_TOILET0_NOT_YET},
-        {0, 2, 3, -1}, {0, 3, 3, -1},
+        {6, 0, 1, -1},
+        {6, 1, 1, MESSAGE_TOILET2_FLUSHED},
+        {6, 3, 3, MESSAGE_TOILET2_FLUSHED},
+        {5, 0, 0, MESSAGE_TOILET1_NOT_YET},
+        {5, 1, 2, -1},
+        {5, 2, 2, MESSAGE_TOILET1_FLUSHED},
+        {5, 3, 3, MESSAGE_TOILET1_NOT_YET},
+        {0, 0, 0, MESSAGE_TOILET0_NOT_YET},
+        {0, 1, 1, MESSAGE_TOILET0_NOT_YET},
+        {0, 2, 3, -1},
+        {0, 3, 3, -1},
     };
     const int toilet_of[9] = {0, -1, -1, -1, -1, 1, 2, -1, -1};
     for (const ToiletCase& c : cases) {
@@ -63,18 +68,17 @@ struct RoomChangeCase {
     float x_after, y_after;  // < -999: not checked
 };
 
-TEST_F(PlayTest, RoomChangesAtTheEdgesStayInsideTheGrid)
-{
+TEST_F(PlayTest, RoomChangesAtTheEdgesStayInsideTheGrid) {
     const RoomChangeCase cases[] = {
-        {0, 621, 200, 0, 1, 0, -1000},     // right: next room at x 0
-        {1, -21, 200, 0, 0, 614, -1000},   // left: previous room at x 614
-        {2, 621, 200, 0, 2, 620, -1000},   // no room right of the right column
-        {3, -21, 200, 0, 3, -20, -1000},   // none left of the left column
-        {1, 300, 481, 0, 4, -1000, 0},     // falling: the room below at y 0
-        {1, 300, 481, 3, 1, -1000, -1000}, // not out of a flooded storey
-        {7, 300, 481, 0, 7, -1000, -1000}, // nor below the bottom row
-        {4, 300, -8, 0, 1, -1000, 480},    // rising: the room above at y 480
-        {0, 300, -8, 0, 0, -1000, 0},      // nothing above the top row but the exit
+        {0, 621, 200, 0, 1, 0, -1000},      // right: next room at x 0
+        {1, -21, 200, 0, 0, 614, -1000},    // left: previous room at x 614
+        {2, 621, 200, 0, 2, 620, -1000},    // no room right of the right column
+        {3, -21, 200, 0, 3, -20, -1000},    // none left of the left column
+        {1, 300, 481, 0, 4, -1000, 0},      // falling: the room below at y 0
+        {1, 300, 481, 3, 1, -1000, -1000},  // not out of a flooded storey
+        {7, 300, 481, 0, 7, -1000, -1000},  // nor below the bottom row
+        {4, 300, -8, 0, 1, -1000, 480},     // rising: the room above at y 480
+        {0, 300, -8, 0, 0, -1000, 0},       // nothing above the top row but the exit
     };
     for (const RoomChangeCase& c : cases) {
         player_place(c.room, c.x, c.y);
@@ -91,8 +95,7 @@ TEST_F(PlayTest, RoomChangesAtTheEdgesStayInsideTheGrid)
     }
 }
 
-TEST_F(PlayTest, SeventyFiveFramesAboveRoom2LeaveForLevel3AndResetTheLevel)
-{
+TEST_F(PlayTest, SeventyFiveFramesAboveRoom2LeaveForLevel3AndResetTheLevel) {
     level2.flood_storey = 3;
     int above = 0;
     for (int turn = 0; turn < 200 && game_state == STATE_LEVEL2; turn++) {
@@ -122,8 +125,7 @@ TEST_F(PlayTest, SeventyFiveFramesAboveRoom2LeaveForLevel3AndResetTheLevel)
     EXPECT_GT(level2.message_timer, 80);
 }
 
-TEST_F(PlayTest, DeathRestartsInRoom0KeepingTheFlood)
-{
+TEST_F(PlayTest, DeathRestartsInRoom0KeepingTheFlood) {
     player_place(5, 300, 200);
     level2.flood_storey = 2;
     level2_player.health = 0;
@@ -142,8 +144,7 @@ TEST_F(PlayTest, DeathRestartsInRoom0KeepingTheFlood)
     EXPECT_EQ(level2.message_timer, 100);
 }
 
-TEST_F(PlayTest, APlumberLittleHurtsOnceHoweverLongItTouches)
-{
+TEST_F(PlayTest, APlumberLittleHurtsOnceHoweverLongItTouches) {
     player_place(1, 300, 200);
     Sprite& little = plumber.littles[3];
     little.x = 300;
@@ -155,8 +156,7 @@ TEST_F(PlayTest, APlumberLittleHurtsOnceHoweverLongItTouches)
     EXPECT_EQ(little.finished, 3);
 }
 
-TEST_F(PlayTest, FiveHitsRemoveThePlumberUntilTheRoomIsEnteredAgain)
-{
+TEST_F(PlayTest, FiveHitsRemoveThePlumberUntilTheRoomIsEnteredAgain) {
     player_place(1, 100, 200);
     level2.room = 0;
     level2.storey = 3;
@@ -183,8 +183,7 @@ TEST_F(PlayTest, FiveHitsRemoveThePlumberUntilTheRoomIsEnteredAgain)
     EXPECT_FLOAT_EQ(plumber.sprite.y, 397) << "back on its floor";
 }
 
-TEST_F(PlayTest, FireThrowsRightOnlyAfterWalkingRight)
-{
+TEST_F(PlayTest, FireThrowsRightOnlyAfterWalkingRight) {
     player_place(1, 200, 200);
     game_->press("RIGHT");
     frame();

@@ -9,8 +9,7 @@ namespace {
 
 class PlayerTest : public Level2Test {};
 
-TEST_F(PlayerTest, FallsFasterEachFrameUpToTwelveAndLandsOnTheFloor)
-{
+TEST_F(PlayerTest, FallsFasterEachFrameUpToTwelveAndLandsOnTheFloor) {
     player_place(7, 200, 100);  // open air above room 7's floor
     std::vector<float> speeds;
     for (int i = 0; i < 40; i++) {
@@ -26,8 +25,7 @@ TEST_F(PlayerTest, FallsFasterEachFrameUpToTwelveAndLandsOnTheFloor)
     EXPECT_LT(y + 58, 464) << "lifted until only the feet touch";
 }
 
-TEST_F(PlayerTest, AWallStopsTheWalkAndWalkingAwayIsFree)
-{
+TEST_F(PlayerTest, AWallStopsTheWalkAndWalkingAwayIsFree) {
     player_place(0, 60, 403);
     frames(5);
     game_->press("LEFT");
@@ -44,8 +42,7 @@ TEST_F(PlayerTest, AWallStopsTheWalkAndWalkingAwayIsFree)
 
 // The water surface, drawn only on a flooded storey, lies across the bottom of every room; a
 // jump that starts in it is lifted 5 pixels at once and then finds no floor on its first frame.
-TEST_F(PlayerTest, AJumpRisesAHundredAndTwentyPixelsOrAHundredAndTenFromTheWater)
-{
+TEST_F(PlayerTest, AJumpRisesAHundredAndTwentyPixelsOrAHundredAndTenFromTheWater) {
     for (const float wave_y : {1000.0f, 380.0f}) {
         player_place(7, 200, 403);
         level2.wave.y = wave_y;
@@ -63,8 +60,7 @@ TEST_F(PlayerTest, AJumpRisesAHundredAndTwentyPixelsOrAHundredAndTenFromTheWater
     }
 }
 
-TEST_F(PlayerTest, UpClimbsOnlyOnALadderAndGravityRestsThere)
-{
+TEST_F(PlayerTest, UpClimbsOnlyOnALadderAndGravityRestsThere) {
     player_place(5, 100, 403);  // on room 5's floor, no ladder
     frames(5);
     game_->press("UP");
@@ -81,8 +77,7 @@ TEST_F(PlayerTest, UpClimbsOnlyOnALadderAndGravityRestsThere)
 }
 
 // A barrel floats only in a flooded middle room: standing on one ends with leaving it.
-TEST_F(PlayerTest, NoBarrelIsStoodOnWhereNoneFloats)
-{
+TEST_F(PlayerTest, NoBarrelIsStoodOnWhereNoneFloats) {
     player_place(6, 200, 100);
     level2_player.on_barrel = 1;
     frames(3);

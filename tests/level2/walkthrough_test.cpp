@@ -15,8 +15,7 @@ struct TraceLine {
     double player_y = 0;
 };
 
-std::vector<TraceLine> run_walkthrough(int frames)
-{
+std::vector<TraceLine> run_walkthrough(int frames) {
     std::vector<TraceLine> lines;
     for (const std::string& text : run_script("level2_walkthrough.txt", frames, 1)) {
         TraceLine line;
@@ -35,13 +34,11 @@ std::vector<TraceLine> run_walkthrough(int frames)
     return lines;
 }
 
-TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2WithoutDying)
-{
+TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2WithoutDying) {
     const std::vector<TraceLine> trace = run_walkthrough(3300);
     ASSERT_EQ(trace.size(), 3300u);
     size_t left = 0;
-    while (left < trace.size() && !(left > 0 && trace[left - 1].game_state == 2 && trace[left].game_state == 3))
-        left++;
+    while (left < trace.size() && !(left > 0 && trace[left - 1].game_state == 2 && trace[left].game_state == 3)) left++;
     ASSERT_LT(left, trace.size()) << "Level 2 was never left for Level 3";
     const TraceLine& last = trace[left - 1];
     EXPECT_EQ(last.room, 2);
@@ -68,8 +65,7 @@ TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2Wit
     for (size_t i = left; i < trace.size(); i++) EXPECT_EQ(trace[i].game_state, 3) << "frame " << trace[i].frame;
 }
 
-TEST(Level2Walkthrough, ScriptNeverUsesFreeMovement)
-{
+TEST(Level2Walkthrough, ScriptNeverUsesFreeMovement) {
     std::ifstream script(BRINDLEWAY_SOURCE_DIR "/tests/scripts/level2_walkthrough.txt");
     ASSERT_TRUE(script.good());
     for (std::string line; std::getline(script, line);) {

@@ -40,10 +40,10 @@ Picture player_sheet(const AssetEntry& e) {
     const int file = e.index;
     return sprite_sheet(e, [file](cairo_t* cr, int column, int) {
         switch (file) {
-        case 0: draw_walker(cr, WalkerPose::standing, column); break;
-        case 1: draw_walker(cr, WalkerPose::climbing, column); break;
-        case 2: draw_walker(cr, WalkerPose::walking, column % 3); break;
-        default: mirrored(cr, 25, [&] { draw_walker(cr, WalkerPose::walking, column % 3); }); break;
+            case 0: draw_walker(cr, WalkerPose::standing, column); break;
+            case 1: draw_walker(cr, WalkerPose::climbing, column); break;
+            case 2: draw_walker(cr, WalkerPose::walking, column % 3); break;
+            default: mirrored(cr, 25, [&] { draw_walker(cr, WalkerPose::walking, column % 3); }); break;
         }
     });
 }

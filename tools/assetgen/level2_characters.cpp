@@ -97,9 +97,9 @@ void walking(cairo_t* cr, int step) {
 
 void draw_walker(cairo_t* cr, WalkerPose pose, int step) {
     switch (pose) {
-    case WalkerPose::standing: standing(cr, step); break;
-    case WalkerPose::climbing: climbing(cr, step); break;
-    case WalkerPose::walking: walking(cr, step); break;
+        case WalkerPose::standing: standing(cr, step); break;
+        case WalkerPose::climbing: climbing(cr, step); break;
+        case WalkerPose::walking: walking(cr, step); break;
     }
 }
 

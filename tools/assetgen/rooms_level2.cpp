@@ -52,11 +52,11 @@ RoomBox drain(RoomLayout* r, int x0) {
     return {x0, 0, x0 + 3, 0};
 }
 
-constexpr RoomBox PIT = {350, 0, 420, 0};             // rooms 1 and 4: the way down to room 7
-constexpr RoomBox SHAFT_4_TO_1 = {270, 0, 330, 0};    // the ladder from room 4 into room 1
-constexpr RoomBox SHAFT_7_TO_4 = {350, 0, 495, 0};    // room 4's pit and the ladder from room 7
-constexpr RoomBox EXIT_SHAFT = {540, 0, 600, 0};      // room 2's way out through the roof
-constexpr RoomBox LADDER_4_TO_1 = {285, 0, 315, 0};   // columns
+constexpr RoomBox PIT = {350, 0, 420, 0};            // rooms 1 and 4: the way down to room 7
+constexpr RoomBox SHAFT_4_TO_1 = {270, 0, 330, 0};   // the ladder from room 4 into room 1
+constexpr RoomBox SHAFT_7_TO_4 = {350, 0, 495, 0};   // room 4's pit and the ladder from room 7
+constexpr RoomBox EXIT_SHAFT = {540, 0, 600, 0};     // room 2's way out through the roof
+constexpr RoomBox LADDER_4_TO_1 = {285, 0, 315, 0};  // columns
 constexpr RoomBox LADDER_7_TO_4 = {450, 0, 480, 0};
 constexpr int HANGING_LADDER_BOTTOM = 300;
 constexpr int WALKWAY_4_START = 480;
@@ -70,66 +70,66 @@ RoomLayout level2_room_layout(int room) {
     if (room % 3 == 0) solid(&r, RoomPart::wall, {0, 0, 15, 479});
     if (room % 3 == 2) solid(&r, RoomPart::wall, {624, 0, LAST, 479});
     switch (room) {
-    case 0:
-        ceiling_with_gaps(&r, {});
-        solid(&r, RoomPart::ledge, {16, 136, 199, 151});      // where the player starts
-        solid(&r, RoomPart::counter, {540, 375, LAST, 479});  // toilet 0 stands on it
-        r.ladders.push_back({505, 363, 535, 463});
-        floor_with_gaps(&r, 0, {});
-        break;
-    case 1:
-        ceiling_with_gaps(&r, {});
-        solid(&r, RoomPart::counter, {0, 375, 99, 479});
-        r.ladders.push_back({104, 363, 134, 463});
-        floor_with_gaps(&r, 100, {SHAFT_4_TO_1, PIT});
-        r.ladders.push_back(columns(LADDER_4_TO_1, FLOOR_TOP - 12, 479));
-        r.ladders.push_back(columns(LADDER_7_TO_4, 108, HANGING_LADDER_BOTTOM));
-        solid(&r, RoomPart::ledge, {485, 120, LAST, 135});  // runs on into room 2
-        break;
-    case 2:
-        ceiling_with_gaps(&r, {EXIT_SHAFT});
-        solid(&r, RoomPart::ledge, {0, 120, 549, 135});
-        r.ladders.push_back({555, 0, 585, 250});
-        solid(&r, RoomPart::shelf, {380, 424, 610, 440});  // the plumber's
-        floor_with_gaps(&r, 0, {});
-        break;
-    case 3:
-        ceiling_with_gaps(&r, {});
-        solid(&r, RoomPart::crate, {480, 416, 539, 463});
-        floor_with_gaps(&r, 0, {});
-        break;
-    case 4:
-        ceiling_with_gaps(&r, {SHAFT_4_TO_1, SHAFT_7_TO_4});
-        r.ladders.push_back(columns(LADDER_4_TO_1, 0, HANGING_LADDER_BOTTOM));
-        floor_with_gaps(&r, 0, {SHAFT_7_TO_4});
-        r.ladders.push_back(columns(LADDER_7_TO_4, FLOOR_TOP - 12, 479));
-        // Room 5's walkway ends in the dry right quarter, above the barrel at 437: too far from
-        // the ladder into room 1 to reach it by walking off or jumping.
-        solid(&r, RoomPart::ledge, {WALKWAY_4_START, 165, LAST, 181});
-        break;
-    case 5:
-        ceiling_with_gaps(&r, {});
-        solid(&r, RoomPart::shelf, {200, 282, 440, 298});   // the plumber's
-        solid(&r, RoomPart::ledge, {490, 165, 623, 181});   // toilet 1 stands on it
-        solid(&r, RoomPart::ledge, {0, 165, 455, 181});     // the dry way back to room 4
-        r.ladders.push_back({456, 153, 486, 463});
-        floor_with_gaps(&r, 0, {});
-        break;
-    case 6:
-        ceiling_with_gaps(&r, {});
-        solid(&r, RoomPart::ledge, {480, 160, 600, 176});  // toilet 2 stands on it
-        r.ladders.push_back({440, 148, 470, 463});
-        floor_with_gaps(&r, 0, {drain(&r, 556)});
-        break;
-    case 7:
-        ceiling_with_gaps(&r, {SHAFT_7_TO_4});
-        r.ladders.push_back(columns(LADDER_7_TO_4, 0, HANGING_LADDER_BOTTOM));
-        floor_with_gaps(&r, 0, {drain(&r, 80), drain(&r, 556)});
-        break;
-    default:
-        ceiling_with_gaps(&r, {});
-        floor_with_gaps(&r, 0, {drain(&r, 80)});
-        break;
+        case 0:
+            ceiling_with_gaps(&r, {});
+            solid(&r, RoomPart::ledge, {16, 136, 199, 151});      // where the player starts
+            solid(&r, RoomPart::counter, {540, 375, LAST, 479});  // toilet 0 stands on it
+            r.ladders.push_back({505, 363, 535, 463});
+            floor_with_gaps(&r, 0, {});
+            break;
+        case 1:
+            ceiling_with_gaps(&r, {});
+            solid(&r, RoomPart::counter, {0, 375, 99, 479});
+            r.ladders.push_back({104, 363, 134, 463});
+            floor_with_gaps(&r, 100, {SHAFT_4_TO_1, PIT});
+            r.ladders.push_back(columns(LADDER_4_TO_1, FLOOR_TOP - 12, 479));
+            r.ladders.push_back(columns(LADDER_7_TO_4, 108, HANGING_LADDER_BOTTOM));
+            solid(&r, RoomPart::ledge, {485, 120, LAST, 135});  // runs on into room 2
+            break;
+        case 2:
+            ceiling_with_gaps(&r, {EXIT_SHAFT});
+            solid(&r, RoomPart::ledge, {0, 120, 549, 135});
+            r.ladders.push_back({555, 0, 585, 250});
+            solid(&r, RoomPart::shelf, {380, 424, 610, 440});  // the plumber's
+            floor_with_gaps(&r, 0, {});
+            break;
+        case 3:
+            ceiling_with_gaps(&r, {});
+            solid(&r, RoomPart::crate, {480, 416, 539, 463});
+            floor_with_gaps(&r, 0, {});
+            break;
+        case 4:
+            ceiling_with_gaps(&r, {SHAFT_4_TO_1, SHAFT_7_TO_4});
+            r.ladders.push_back(columns(LADDER_4_TO_1, 0, HANGING_LADDER_BOTTOM));
+            floor_with_gaps(&r, 0, {SHAFT_7_TO_4});
+            r.ladders.push_back(columns(LADDER_7_TO_4, FLOOR_TOP - 12, 479));
+            // Room 5's walkway ends in the dry right quarter, above the barrel at 437: too far from
+            // the ladder into room 1 to reach it by walking off or jumping.
+            solid(&r, RoomPart::ledge, {WALKWAY_4_START, 165, LAST, 181});
+            break;
+        case 5:
+            ceiling_with_gaps(&r, {});
+            solid(&r, RoomPart::shelf, {200, 282, 440, 298});  // the plumber's
+            solid(&r, RoomPart::ledge, {490, 165, 623, 181});  // toilet 1 stands on it
+            solid(&r, RoomPart::ledge, {0, 165, 455, 181});    // the dry way back to room 4
+            r.ladders.push_back({456, 153, 486, 463});
+            floor_with_gaps(&r, 0, {});
+            break;
+        case 6:
+            ceiling_with_gaps(&r, {});
+            solid(&r, RoomPart::ledge, {480, 160, 600, 176});  // toilet 2 stands on it
+            r.ladders.push_back({440, 148, 470, 463});
+            floor_with_gaps(&r, 0, {drain(&r, 556)});
+            break;
+        case 7:
+            ceiling_with_gaps(&r, {SHAFT_7_TO_4});
+            r.ladders.push_back(columns(LADDER_7_TO_4, 0, HANGING_LADDER_BOTTOM));
+            floor_with_gaps(&r, 0, {drain(&r, 80), drain(&r, 556)});
+            break;
+        default:
+            ceiling_with_gaps(&r, {});
+            floor_with_gaps(&r, 0, {drain(&r, 80)});
+            break;
     }
     return r;
 }

@@ -177,18 +177,18 @@ void ladder(cairo_t* cr, const RoomBox& b) {
 
 void part(cairo_t* cr, const RoomSolid& s) {
     switch (s.part) {
-    case RoomPart::wall: bricks(cr, s.box); break;
-    case RoomPart::floor: planks(cr, s.box, PLANK); break;
-    case RoomPart::ceiling: planks(cr, s.box, BEAM); break;
-    case RoomPart::ledge: ledge(cr, s.box); break;
-    case RoomPart::counter: counter(cr, s.box); break;
-    case RoomPart::crate: crate(cr, s.box); break;
-    case RoomPart::shelf: shelf(cr, s.box); break;
-    case RoomPart::drain:
-        box_path(cr, s.box);
-        set_color(cr, DRAIN);
-        cairo_fill(cr);
-        break;
+        case RoomPart::wall: bricks(cr, s.box); break;
+        case RoomPart::floor: planks(cr, s.box, PLANK); break;
+        case RoomPart::ceiling: planks(cr, s.box, BEAM); break;
+        case RoomPart::ledge: ledge(cr, s.box); break;
+        case RoomPart::counter: counter(cr, s.box); break;
+        case RoomPart::crate: crate(cr, s.box); break;
+        case RoomPart::shelf: shelf(cr, s.box); break;
+        case RoomPart::drain:
+            box_path(cr, s.box);
+            set_color(cr, DRAIN);
+            cairo_fill(cr);
+            break;
     }
 }
 

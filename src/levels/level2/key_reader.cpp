@@ -4,8 +4,7 @@
 int32_t KeyReader::space_count = 0;
 int32_t KeyReader::c_count = 0;
 
-bool KeyReader::init(KeyboardDevice* keyboard)
-{
+bool KeyReader::init(KeyboardDevice* keyboard) {
     horizontal = 0;
     vertical = 0;
     device = keyboard;
@@ -13,18 +12,13 @@ bool KeyReader::init(KeyboardDevice* keyboard)
 }
 
 // A refused read leaves the table as the last read left it.
-void KeyReader::read()
-{
+void KeyReader::read() {
     if (device != nullptr) keyboard_read(keys);
 }
 
-bool KeyReader::held(uint8_t scan_code) const
-{
-    return key_held(keys, scan_code);
-}
+bool KeyReader::held(uint8_t scan_code) const { return key_held(keys, scan_code); }
 
-int KeyReader::horizontal_axis()
-{
+int KeyReader::horizontal_axis() {
     int axis = 0;
     if (held(DIK_LEFT)) axis = -1;
     if (held(DIK_RIGHT)) axis += 1;
@@ -33,8 +27,7 @@ int KeyReader::horizontal_axis()
 }
 
 // Up is positive.
-int KeyReader::vertical_axis()
-{
+int KeyReader::vertical_axis() {
     int axis = 0;
     if (held(DIK_DOWN)) axis = -1;
     if (held(DIK_UP)) axis += 1;
@@ -45,8 +38,7 @@ int KeyReader::vertical_axis()
 namespace {
 
 // A press counts on the first read it is held, however long it is held after.
-bool first_read_of_press(bool down, int32_t* count)
-{
+bool first_read_of_press(bool down, int32_t* count) {
     if (!down) {
         *count = 0;
         return false;
@@ -57,17 +49,8 @@ bool first_read_of_press(bool down, int32_t* count)
 
 }  // namespace
 
-bool KeyReader::space_pressed()
-{
-    return first_read_of_press(held(DIK_SPACE), &space_count);
-}
+bool KeyReader::space_pressed() { return first_read_of_press(held(DIK_SPACE), &space_count); }
 
-bool KeyReader::c_pressed()
-{
-    return first_read_of_press(held(DIK_C), &c_count);
-}
+bool KeyReader::c_pressed() { return first_read_of_press(held(DIK_C), &c_count); }
 
-bool KeyReader::q_held() const
-{
-    return held(DIK_Q);
-}
+bool KeyReader::q_held() const { return held(DIK_Q); }

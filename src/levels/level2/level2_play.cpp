@@ -16,8 +16,7 @@ constexpr int EXIT_ROOM = 2;
 constexpr int FREE_MOVE_STEP = 5;
 
 // The toilet standing in a room, or none.
-int toilet_of_room(int room)
-{
+int toilet_of_room(int room) {
     switch (room) {
         case 0: return 0;
         case 5: return 1;
@@ -26,21 +25,16 @@ int toilet_of_room(int room)
     }
 }
 
-bool barrel_room(int room)
-{
-    return room == 1 || room == 4 || room == 7;
-}
+bool barrel_room(int room) { return room == 1 || room == 4 || room == 7; }
 
 }  // namespace
 
-void level2_frame()
-{
+void level2_frame() {
     if (music_status(level2_music) != MUSIC_SLOT_PLAYING) music_play(level2_music);
     if (!level2.play_frame()) enter_game_state(STATE_LEVEL3);
 }
 
-bool Level2::play_frame()
-{
+bool Level2::play_frame() {
     plumber.think();
     back_buffer_lock();
     image_draw(&scan_images[room], back_buffer_memory, back_buffer_pitch, color_key);
@@ -66,8 +60,7 @@ bool Level2::play_frame()
     return going_on;
 }
 
-bool Level2::handle_input()
-{
+bool Level2::handle_input() {
     Sprite& player = level2_player.sprite;
     keys.read();
     if (keys.q_held()) {
@@ -138,8 +131,7 @@ bool Level2::handle_input()
     return true;
 }
 
-void Level2::check_collisions()
-{
+void Level2::check_collisions() {
     Sprite& player = level2_player.sprite;
     for (int k = 0; k < LITTLE_COUNT; k++) {
         Sprite& thrown_at_player = plumber.littles[k];
@@ -189,8 +181,7 @@ void Level2::check_collisions()
 }
 
 // Flushing floods the toilet's own storey; the order is room 6, room 5, room 0.
-void Level2::toilet_check()
-{
+void Level2::toilet_check() {
     const Sprite& player = level2_player.sprite;
     const int toilet = toilet_of_room(room);
     if (toilet < 0 || !sprites_collide(&player, &toilets[toilet])) return;
@@ -225,8 +216,7 @@ void Level2::toilet_check()
     }
 }
 
-void Level2::update_water()
-{
+void Level2::update_water() {
     if (wave.y > 445.0f && wave.vy > 0) {
         wave.vy = -0.5f;
     } else if (wave.y < 415.0f && wave.vy < 0) {

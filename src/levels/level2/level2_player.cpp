@@ -16,26 +16,20 @@ constexpr int ANIMATIONS[4][ANIMATION_LENGTH] = {
     {16, 15, 16, 17, 16, 15, 16, 17},
 };
 
-int trunc_int(float v)
-{
-    return static_cast<int>(v);
-}
+int trunc_int(float v) { return static_cast<int>(v); }
 
-void animation_use(Sprite* sprite, int animation)
-{
+void animation_use(Sprite* sprite, int animation) {
     if (sprite->animation != animation) sprite_set_animation(sprite, animation);
 }
 
 }  // namespace
 
-bool scan_has(int x1, int y1, int x2, int y2, uint16_t color)
-{
+bool scan_has(int x1, int y1, int x2, int y2, uint16_t color) {
     return region_has_color16(x1, y1, x2, y2, color, color, reinterpret_cast<const uint16_t*>(back_buffer_memory),
                               back_buffer_pitch) == 1;
 }
 
-bool Level2Player::load(Sprite* water_surface)
-{
+bool Level2Player::load(Sprite* water_surface) {
     walk_speed = 3;
     vertical_speed = 3;
     color_key = 0xF81F;
@@ -73,8 +67,7 @@ bool Level2Player::load(Sprite* water_surface)
     return true;
 }
 
-void Level2Player::check_walls()
-{
+void Level2Player::check_walls() {
     const int px = trunc_int(sprite.x);
     const int py = trunc_int(sprite.y);
     const int cx = trunc_int(sprite.x + sprite.width / 2);
@@ -106,8 +99,7 @@ void Level2Player::check_walls()
     }
 }
 
-void Level2Player::walk(int h)
-{
+void Level2Player::walk(int h) {
     if (h == 1) {
         animation_use(&sprite, WALKING_RIGHT);
         sprite.vx = static_cast<float>(walk_speed);
@@ -121,16 +113,14 @@ void Level2Player::walk(int h)
     }
 }
 
-void Level2Player::climb(int v)
-{
+void Level2Player::climb(int v) {
     if (!on_ladder) return;
     animation_use(&sprite, CLIMBING);
     sprite_animate(&sprite);
     sprite.y += static_cast<float>(-2 * v);
 }
 
-void Level2Player::jump()
-{
+void Level2Player::jump() {
     if (floor_contact == 1) {
         sprite.vy = static_cast<float>(-5 * vertical_speed);
         if (sprites_collide(&sprite, water)) sprite.y -= 5.0f;
@@ -143,8 +133,7 @@ void Level2Player::jump()
 }
 
 // Throws to the right only after walking right; otherwise to the left.
-void Level2Player::fire()
-{
+void Level2Player::fire() {
     if (next_little >= LITTLE_COUNT) next_little = 0;
     Sprite* little = &littles[next_little];
     little->x = sprite.x + static_cast<float>(sprite.width / 2);
@@ -154,8 +143,7 @@ void Level2Player::fire()
     next_little += 1;
 }
 
-void Level2Player::draw()
-{
+void Level2Player::draw() {
     sprite_move(&sprite);
     sprite_draw(&sprite, back_buffer);
     for (Sprite& little : littles) {

@@ -25,19 +25,14 @@ constexpr int TOILET_BASE[TOILET_COUNT] = {375, 165, 160};
 
 }  // namespace
 
-bool level2_sprite_create(Sprite* sprite, int x, int y, int width, int height, int frames)
-{
-    return sprite_create(sprite, x, y, width, height, frames, LEVEL2_ATTRIBUTES, DDSCAPS_SYSTEMMEMORY,
-                         LEVEL2_COLOR_KEY, 16) == 1;
+bool level2_sprite_create(Sprite* sprite, int x, int y, int width, int height, int frames) {
+    return sprite_create(sprite, x, y, width, height, frames, LEVEL2_ATTRIBUTES, DDSCAPS_SYSTEMMEMORY, LEVEL2_COLOR_KEY,
+                         16) == 1;
 }
 
-bool level2_picture_load(const char* file_name)
-{
-    return bitmap_load(&load_bitmap, file_name) == 1;
-}
+bool level2_picture_load(const char* file_name) { return bitmap_load(&load_bitmap, file_name) == 1; }
 
-void Level2::room_pictures_load()
-{
+void Level2::room_pictures_load() {
     for (int i = 1; i <= LEVEL2_ROOMS; i++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "level2//scan//%d.bmp", i);
@@ -47,8 +42,7 @@ void Level2::room_pictures_load()
     }
 }
 
-bool Level2::wave_and_barrels_load()
-{
+bool Level2::wave_and_barrels_load() {
     level2_picture_load("level2//wave.BMP");
     const bool created = level2_sprite_create(&wave, 0, 0, 640, 200, 1);
     if (created) {
@@ -70,8 +64,7 @@ bool Level2::wave_and_barrels_load()
     return true;
 }
 
-bool Level2::toilets_load()
-{
+bool Level2::toilets_load() {
     level2_picture_load("level2//toilets.BMP");
     for (int i = 0; i < TOILET_COUNT; i++) {
         Sprite* toilet = &toilets[i];
@@ -86,8 +79,7 @@ bool Level2::toilets_load()
     return true;
 }
 
-bool Level2::messages_load()
-{
+bool Level2::messages_load() {
     if (!level2_sprite_create(&messages, 0, 0, 638, 478, MESSAGE_COUNT)) return false;
     for (int i = 0; i < MESSAGE_COUNT; i++) {
         char file_name[32];
@@ -99,8 +91,7 @@ bool Level2::messages_load()
     return true;
 }
 
-bool Level2::load(KeyboardDevice* keyboard)
-{
+bool Level2::load(KeyboardDevice* keyboard) {
     exit_countdown = 75;
     sound_fall = sound_load_wav("l2fall.wav", SOUND_BUFFER_FLAGS);
     sound_water = sound_load_wav("level2\\water.wav", SOUND_BUFFER_FLAGS);
@@ -124,13 +115,9 @@ bool Level2::load(KeyboardDevice* keyboard)
     return true;
 }
 
-bool Level2::unload()
-{
-    return true;
-}
+bool Level2::unload() { return true; }
 
-void Level2::restart()
-{
+void Level2::restart() {
     exit_countdown = 75;
     level2_player.sprite.x = 40.0f;
     level2_player.sprite.y = 20.0f;
@@ -140,22 +127,19 @@ void Level2::restart()
     level2_player.health = 100;
 }
 
-void Level2::reset()
-{
+void Level2::reset() {
     restart();
     flood_storey = 0;
 }
 
-bool level2_load(KeyboardDevice* keyboard)
-{
+bool level2_load(KeyboardDevice* keyboard) {
     level2_music = music_load_midi("l2bg.mid");
     return level2.load(keyboard);
 }
 
 namespace {
 
-void sprites_destroy(Sprite* sprites, int count)
-{
+void sprites_destroy(Sprite* sprites, int count) {
     for (int i = 0; i < count; i++) sprite_destroy(&sprites[i]);
 }
 
@@ -163,8 +147,7 @@ void sprites_destroy(Sprite* sprites, int count)
 
 // Level2::unload holds on to everything; the pictures and sprites are let go here, at the
 // program's end, so that a run (or a test's game) ends holding nothing.
-bool level2_unload()
-{
+bool level2_unload() {
     const bool unloaded = level2.unload();
     for (int i = 0; i < LEVEL2_ROOMS; i++) {
         image_destroy(&level2.scan_images[i]);

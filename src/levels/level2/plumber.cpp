@@ -17,15 +17,13 @@ constexpr RoomPlace ROOM_PLACES[] = {
     {0, 340, 455}, {2, 518, 424}, {3, 340, 450}, {5, 333, 267}, {6, 340, 460}, {7, 340, 462}, {8, 340, 463},
 };
 
-void animation_use(Sprite* sprite, int animation)
-{
+void animation_use(Sprite* sprite, int animation) {
     if (sprite->animation != animation) sprite_set_animation(sprite, animation);
 }
 
 }  // namespace
 
-bool Plumber::load(float* y_of_player, float* x_of_player)
-{
+bool Plumber::load(float* y_of_player, float* x_of_player) {
     player_y = y_of_player;
     player_x = x_of_player;
     fire_timer = 0;
@@ -37,7 +35,8 @@ bool Plumber::load(float* y_of_player, float* x_of_player)
     wall_color = 0xFFFF;
     if (!level2_sprite_create(&sprite, 0, 0, 73, 73, 8)) return false;
     level2_picture_load("level2//plumber.BMP");
-    for (int frame = 0; frame < 8; frame++) sprite_load_frame(&sprite, &load_bitmap, frame, frame % 4, frame / 4, CELL_MODE);
+    for (int frame = 0; frame < 8; frame++)
+        sprite_load_frame(&sprite, &load_bitmap, frame, frame % 4, frame / 4, CELL_MODE);
     for (int a = 0; a < 4; a++) sprite_load_animation(&sprite, a, 2, ANIMATIONS[a]);
     bitmap_unload(&load_bitmap);
     sprite_set_position(&sprite, 350, 395);
@@ -58,8 +57,7 @@ bool Plumber::load(float* y_of_player, float* x_of_player)
     return true;
 }
 
-void Plumber::place_for_room(int room)
-{
+void Plumber::place_for_room(int room) {
     health = 100;
     for (Sprite& little : littles) {
         little.x = -100.0f;
@@ -80,8 +78,7 @@ void Plumber::place_for_room(int room)
     sprite.y = static_cast<float>(base - sprite.height + 15);
 }
 
-void Plumber::check_walls()
-{
+void Plumber::check_walls() {
     const int px = static_cast<int>(sprite.x);
     const int rx = static_cast<int>(sprite.x + sprite.width);
     const int my = static_cast<int>(sprite.y + sprite.height / 2);
@@ -97,8 +94,7 @@ void Plumber::check_walls()
     }
 }
 
-void Plumber::think()
-{
+void Plumber::think() {
     const float m = sprite.y + static_cast<float>(sprite.height / 2);
     const bool level = *player_y < m && m < *player_y + 65.0f;
     if (level && fire_timer != 0) {
@@ -131,8 +127,7 @@ void Plumber::think()
 }
 
 // A hidden plumber (y at or above 0) and its littles stay where they are, unseen.
-void Plumber::draw()
-{
+void Plumber::draw() {
     if (sprite.y <= 0) return;
     sprite_move(&sprite);
     sprite_animate(&sprite);
