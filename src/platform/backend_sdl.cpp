@@ -9,6 +9,7 @@
 #include "platform/key_names.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "platform/turn_log.h"
 #include "platform/window_art.h"
 
 namespace platform::detail {
@@ -190,6 +191,7 @@ bool sdl_present(const uint16_t* pixels, int pitch, int width, int height, int p
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    turn_log_window_presented();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -97,6 +98,29 @@ TEST(CommandLine, MissingAssetFolderIsNamed) {
     ProgramRun r = run("--headless --frames 1 --assets /nonexistent/brindleway");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.out.find("/nonexistent/brindleway"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, AnInputScriptThatIsNoScriptFileIsNamed) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/huge.txt").close();
+    std::filesystem::resize_file(dir + "/huge.txt", (16 << 20) + 1);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", "is a device"},
+        {dir, "is a folder"},
+        {dir + "/none.txt", "does not exist"},
+        {dir + "/huge.txt", "is larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ProgramRun r = run("--headless --frames 10 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + c.path);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("input script " + c.path + " " + c.says), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
