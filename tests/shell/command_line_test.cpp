@@ -45,8 +45,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
     for (const char* option :
-         {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at", "--capture-every", "--trace",
-          "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
+         {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at", "--capture-every",
+          "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -74,13 +74,24 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
     }
 }
 
+TEST(CommandLine, VersionIsTheProjectsAndExitsZero) {
+    ProgramRun r = run("--version");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "brindleway " BRINDLEWAY_VERSION "\n");
+}
+
 TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
-    ProgramRun r = run("--assets '" BRINDLEWAY_ASSET_DIR "'",
-                       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
-    EXPECT_NE(r.exit_code, 0);
-    EXPECT_EQ(lines(r.out), 1) << r.out;
-    EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    // Unless a video driver is named, SDL's invisible offscreen and dummy drivers are refused too.
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
+        SCOPED_TRACE(driver);
+        ProgramRun r =
+            run("--assets '" BRINDLEWAY_ASSET_DIR "'",
+                std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") + driver);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    }
 }
 
 TEST(CommandLine, MissingAssetFolderIsNamed) {
