@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
         }
         platform::set_frame_observer(trace_frame);
     }
+    start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
         trace_close();
