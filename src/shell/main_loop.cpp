@@ -15,6 +15,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/files.h"
 #include "platform/services/messages.h"
+#include "platform/services/turn_log.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "shell/start_options.h"
@@ -108,6 +109,7 @@ uint32_t frame_clock_wait(uint32_t ms) {
 }
 
 bool main_loop_turn() {
+    platform::turn_log_start_turn();
     frame_clock_start();
     platform::Message message;
     if (platform::take_message(&message)) {
