@@ -40,6 +40,7 @@ const char* const USAGE =
     "  --realtime             wait for real time between frames\n"
     "  --pixel-format 15|16   the display's 16-bit layout (5:5:5 or 5:6:5)\n"
     "\n"
+    "  --version              print the game's version\n"
     "  --help                 show this text\n";
 
 bool parse_int(const char* text, long low, long high, int* out) {
@@ -80,6 +81,7 @@ struct Command {
     platform::Options options;
     std::string assets;
     bool help = false;
+    bool version = false;
 };
 
 bool parse(int argc, char** argv, Command* command, std::string* error) {
@@ -101,6 +103,8 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
         };
         if (arg == "--help" || arg == "-h") {
             command->help = true;
+        } else if (arg == "--version") {
+            command->version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--fullscreen") {
@@ -174,6 +178,10 @@ int main(int argc, char** argv) {
     }
     if (command.help) {
         std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (command.version) {
+        std::puts("brindleway " BRINDLEWAY_VERSION);
         return 0;
     }
     const platform::Options& o = command.options;

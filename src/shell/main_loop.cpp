@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "platform/turn_log.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "shell/start_options.h"
@@ -107,6 +108,7 @@ uint32_t frame_clock_wait(uint32_t ms) {
 }
 
 bool main_loop_turn() {
+    platform::turn_log_start_turn();
     frame_clock_start();
     platform::Message message;
     if (platform::take_message(&message)) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 std::vector<nlohmann::json> run_script(const std::string& script, int frames, uint32_t seed) {
-    // The process id keeps apart the traces of test runs that share the temporary folder.
+    // The process id keeps runs of the same script by other test programs at the same time apart.
     const std::string trace =
         ::testing::TempDir() + script + "." + std::to_string(frames) + "." + std::to_string(getpid()) + ".trace";
     const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
