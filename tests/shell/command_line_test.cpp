@@ -103,6 +103,22 @@ TEST(CommandLine, MissingAssetFolderIsNamed) {
     EXPECT_NE(r.out.find("/nonexistent/brindleway"), std::string::npos) << r.out;
 }
 
+TEST(CommandLine, FindsTheGameFilesFromTheEnvironmentOrNamesEveryFolderItLookedIn) {
+    const std::string elsewhere = temp_dir();
+    const std::string from_elsewhere = "cd '" + elsewhere + "' &&";
+    ProgramRun found = run("--headless --frames 2", from_elsewhere + " BRINDLEWAY_DATA='" BRINDLEWAY_ASSET_DIR "'");
+    EXPECT_EQ(found.exit_code, 0) << found.out;
+    EXPECT_EQ(found.out.find("none of the game's files"), std::string::npos) << found.out;
+
+    ProgramRun lost = run("--headless --frames 2", from_elsewhere + " env -u BRINDLEWAY_DATA");
+    EXPECT_EQ(lost.exit_code, 0) << lost.out;
+    EXPECT_EQ(lines(lost.out), 1) << lost.out;
+    EXPECT_NE(lost.out.find("none of the game's files are in " + elsewhere + " or "), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("/share/games/brindleway"), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("--assets DIR or BRINDLEWAY_DATA"), std::string::npos) << lost.out;
+    std::system(("rm -rf '" + elsewhere + "'").c_str());
+}
+
 TEST(CommandLine, AnInputScriptThatIsNoScriptFileIsNamed) {
     std::string dir = temp_dir();
     std::ofstream(dir + "/huge.txt").close();
