@@ -6,18 +6,22 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 std::string key_of(const char* name) { return std::string("\"") + name + "\":"; }
 
 }  // namespace
 
-std::vector<std::string> run_script(const std::string& script, int frames, uint32_t seed) {
-    const std::string trace = ::testing::TempDir() + script + "." + std::to_string(frames) + ".trace";
+std::vector<std::string> run_script(const std::string& script, int frames, uint32_t seed, const std::string& options) {
+    // Named by the process too: ctest runs the tests of one program side by side.
+    const std::string trace =
+        ::testing::TempDir() + script + "." + std::to_string(frames) + "." + std::to_string(getpid()) + ".trace";
     const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
                                 std::to_string(frames) + " --seed " + std::to_string(seed) +
                                 " --assets '" BRINDLEWAY_ASSET_DIR "' --input '" BRINDLEWAY_SOURCE_DIR +
-                                "/tests/scripts/" + script + "' --trace '" + trace + "'";
+                                "/tests/scripts/" + script + "' --trace '" + trace + "' " + options;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::string> lines;
     std::ifstream in(trace);
