@@ -1,6 +1,7 @@
 // Sends this process's standard error to /dev/null for a while: the libraries behind SDL's audio
-// (ALSA) and FluidSynth's loaders print their own complaints there when a device or a SoundFont
-// is missing or damaged, and we say what went wrong in one line of ours instead.
+// (ALSA) and video (Wayland) and FluidSynth's loaders print their own complaints there when a
+// device, a display or a SoundFont is missing or damaged, and we say what went wrong in one line
+// of ours instead.
 #pragma once
 
 namespace platform {

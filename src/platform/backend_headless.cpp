@@ -7,11 +7,15 @@
 #include "platform/backend_internal.h"
 #include "platform/clock.h"
 #include "platform/display_device.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/messages.h"
 
 namespace platform::detail {
 namespace {
+
+// Far more than a script of a whole day's play at one event a frame.
+constexpr size_t MAX_SCRIPT_BYTES = 16 << 20;
 
 Options run;
 std::vector<ScriptEvent> script;
@@ -46,17 +50,11 @@ bool headless_open(const Options& options, std::string* error) {
     script.clear();
     next_event = 0;
     if (!options.input_script.empty()) {
-        std::FILE* file = std::fopen(options.input_script.c_str(), "rb");
-        if (!file) {
-            *error = "cannot read the input script " + options.input_script;
+        std::string text, why;
+        if (!read_user_file(options.input_script, MAX_SCRIPT_BYTES, &text, &why)) {
+            *error = "the input script " + why;
             return false;
         }
-        std::string text;
-        char chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-        std::fclose(file);
-        std::string why;
         if (!parse_input_script(text, &script, &why)) {
             *error = "input script " + options.input_script + ", " + why;
             return false;

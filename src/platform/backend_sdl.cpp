@@ -2,11 +2,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
+#include "platform/audio_quiet_stderr.h"
 #include "platform/backend_internal.h"
 #include "platform/key_names.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "platform/turn_log.h"
 #include "platform/window_art.h"
 
 namespace platform::detail {
@@ -86,7 +89,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
-    set_control_held((SDL_GetModState() & KMOD_CTRL) != 0);
+    set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
     if (!info) return;
     if (!key.repeat) key_event(info->scan_code, down);
@@ -95,12 +98,32 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
 
 int clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
 
+// SDL's drivers that show nothing: taken only when the user names them in SDL_VIDEODRIVER.
+bool invisible_driver_unasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 bool sdl_open(const Options& options, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool started = false;
+    {
+        QuietStderr quiet;  // the Wayland library's own complaint when there is no session
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
         *error = std::string("cannot open a window (") + SDL_GetError() +
                  "); is a display available? Use --headless to run without one";
+        return false;
+    }
+    if (invisible_driver_unasked()) {
+        *error = "cannot open a window (no display found; SDL offered only its invisible '" +
+                 std::string(SDL_GetCurrentVideoDriver()) +
+                 "' driver); is a display available? Use --headless to run without one";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -168,6 +191,7 @@ bool sdl_present(const uint16_t* pixels, int pitch, int width, int height, int p
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    turn_log_window_presented();
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -90,6 +92,40 @@ bool read_whole_file(const char* game_name, std::string* bytes) {
     bool ok = !std::ferror(file);
     std::fclose(file);
     return ok;
+}
+
+const char* not_a_file(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    switch (fs::status(path, error).type()) {
+        case fs::file_type::regular: return nullptr;
+        case fs::file_type::not_found: return "does not exist";
+        case fs::file_type::directory: return "is a folder";
+        case fs::file_type::block:
+        case fs::file_type::character: return "is a device";
+        default: return error ? "cannot be looked at" : "is not a regular file";
+    }
+}
+
+bool read_user_file(const std::string& path, size_t limit, std::string* bytes, std::string* why) {
+    if (const char* problem = not_a_file(path)) {
+        *why = path + " " + problem;
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *why = path + " cannot be read (" + std::strerror(errno) + ")";
+        return false;
+    }
+    bytes->clear();
+    char chunk[65536];
+    size_t n;
+    while (bytes->size() <= limit && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes->append(chunk, n);
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) *why = path + " cannot be read (" + std::strerror(errno) + ")";
+    if (bytes->size() > limit) *why = path + " is larger than " + std::to_string(limit >> 20) + " MB";
+    return !failed && bytes->size() <= limit;
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <climits>
 #include <sstream>
 
 #include "platform/headless.h"
@@ -22,7 +23,12 @@ bool parse_line(const std::string& line, ScriptEvent* event, std::string* why) {
     std::istringstream in(line);
     std::string action;
     long frame = 0;
-    if (!(in >> frame) || frame < 0) {
+    bool read = static_cast<bool>(in >> frame);
+    if ((read || frame == LONG_MAX) && frame > INT_MAX) {  // a number past long's range reads as its maximum
+        *why = "frame numbers go up to " + std::to_string(INT_MAX);
+        return false;
+    }
+    if (!read || frame < 0) {
         *why = "a line starts with a frame number";
         return false;
     }

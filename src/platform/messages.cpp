@@ -10,6 +10,7 @@ constexpr int QUEUE_SIZE = 256;
 Message queue[QUEUE_SIZE];
 int head = 0;
 int count = 0;
+bool control_now = false;
 bool control_is_held = false;
 bool cursor_shown = true;
 bool quit_now = false;
@@ -19,7 +20,7 @@ int quit_now_code = 0;
 
 void post_message(uint32_t code, uintptr_t wparam, intptr_t lparam) {
     if (count == QUEUE_SIZE) return;  // a full queue drops input, as a flooded window would
-    queue[(head + count) % QUEUE_SIZE] = Message{code, wparam, lparam};
+    queue[(head + count) % QUEUE_SIZE] = Message{code, wparam, lparam, control_now};
     ++count;
 }
 
@@ -39,6 +40,7 @@ bool take_message(Message* out) {
     }
     if (count == 0) return false;
     *out = queue[head];
+    control_is_held = out->control;
     head = (head + 1) % QUEUE_SIZE;
     --count;
     return true;
@@ -48,12 +50,16 @@ void clear_messages() {
     head = 0;
     count = 0;
     quit_now = false;
+    control_now = control_is_held = false;
 }
 
 int pending_messages() { return count; }
 
 bool control_held() { return control_is_held; }
-void set_control_held(bool held) { control_is_held = held; }
+void set_control_held(bool held) {
+    control_now = held;
+    control_is_held = held;
+}
 
 void show_cursor(bool visible) { cursor_shown = visible; }
 bool cursor_visible() { return cursor_shown; }

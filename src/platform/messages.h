@@ -30,6 +30,7 @@ struct Message {
     uint32_t code;
     uintptr_t wparam;
     intptr_t lparam;
+    bool control = false;  // Control as it was when the message was posted
 };
 
 // Left-button messages carry x in the low and y in the high 16 bits.
@@ -46,7 +47,10 @@ bool take_message(Message* out);
 void clear_messages();
 int pending_messages();
 
+// Control as it was when the message being handled was posted (as it is now, between messages),
+// so a Control+digit typed within one turn still reads as one.
 bool control_held();
+// Backends report Control going down or up here, in the order of the keys around it.
 void set_control_held(bool held);
 
 void show_cursor(bool visible);

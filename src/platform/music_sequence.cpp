@@ -6,6 +6,8 @@ namespace platform {
 namespace {
 
 constexpr uint32_t DEFAULT_TEMPO = 500000;  // microseconds per quarter note: 120 beats a minute
+// A day of music: far beyond any track, and keeps every frame number of a file of maximum gaps in range.
+constexpr double MAX_SECONDS = 24 * 3600;
 
 // A tick-stamped event of one track, before tempo turns ticks into frames.
 struct TickEvent {
@@ -125,6 +127,8 @@ bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequen
         !header.big_endian(2, &tracks) || !header.big_endian(2, &division) || !header.skip(length - 6))
         return false;
     if (format > 2 || tracks == 0 || division == 0) return false;
+    const bool time_code = division & 0x8000;
+    if (time_code && (division & 0xFF) == 0) return false;  // no ticks in a time-code frame
 
     std::vector<TickEvent> merged;
     uint32_t order = 0, found = 0;
@@ -145,7 +149,6 @@ bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequen
     // Ticks to frames through the tempo map (or the fixed frame rate of a time-code division).
     sequence->events.clear();
     sequence->end_frame = 0;
-    const bool time_code = division & 0x8000;
     const double ticks_per_second = time_code ? double(256 - (division >> 8)) * (division & 0xFF) : 0;
     double seconds = 0;
     uint64_t last_tick = 0;
@@ -154,7 +157,7 @@ bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequen
         double ticks = double(e.tick - last_tick);
         seconds += time_code ? ticks / ticks_per_second : ticks * tempo / 1e6 / division;
         last_tick = e.tick;
-        uint64_t frame = static_cast<uint64_t>(seconds * frames_per_second);
+        uint64_t frame = static_cast<uint64_t>(std::min(seconds, MAX_SECONDS) * frames_per_second);
         if (e.tempo) {
             if (e.tempo_us > 0) tempo = e.tempo_us;
         } else if (e.status) {

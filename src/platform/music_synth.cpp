@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -118,11 +117,6 @@ void stop_track(MusicSynth* music) {
     release_notes(music->synth);
 }
 
-bool file_exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
 // The SoundFont to load and where its name came from; false (after saying why) when there is none.
 bool choose_soundfont(std::string* path, std::string* origin) {
     const char* environment = std::getenv("BRINDLEWAY_SOUNDFONT");
@@ -136,15 +130,16 @@ bool choose_soundfont(std::string* path, std::string* origin) {
         for (const char* name : kDefaultSoundFonts) {
             *path = std::string(kSoundFontFolder) + name;
             *origin = "the system";
-            if (file_exists(*path)) return true;
+            if (!not_a_file(*path)) return true;
         }
         std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", kSoundFontFolder,
                      kPackageHint);
         return false;
     }
-    if (file_exists(*path)) return true;
-    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) does not exist, music is silent: %s\n", path->c_str(),
-                 origin->c_str(), kPackageHint);
+    const char* problem = not_a_file(*path);
+    if (!problem) return true;
+    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path->c_str(),
+                 origin->c_str(), problem, kPackageHint);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,8 +45,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
     for (const char* option :
-         {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at", "--capture-every", "--trace",
-          "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
+         {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at", "--capture-every",
+          "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -73,19 +74,69 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
     }
 }
 
+TEST(CommandLine, VersionIsTheProjectsAndExitsZero) {
+    ProgramRun r = run("--version");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "brindleway " BRINDLEWAY_VERSION "\n");
+}
+
 TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
-    ProgramRun r = run("--assets '" BRINDLEWAY_ASSET_DIR "'",
-                       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
-    EXPECT_NE(r.exit_code, 0);
-    EXPECT_EQ(lines(r.out), 1) << r.out;
-    EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    // Unless a video driver is named, SDL's invisible offscreen and dummy drivers are refused too.
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
+        SCOPED_TRACE(driver);
+        ProgramRun r =
+            run("--assets '" BRINDLEWAY_ASSET_DIR "'",
+                std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") + driver);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    }
 }
 
 TEST(CommandLine, MissingAssetFolderIsNamed) {
     ProgramRun r = run("--headless --frames 1 --assets /nonexistent/brindleway");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.out.find("/nonexistent/brindleway"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, FindsTheGameFilesFromTheEnvironmentOrNamesEveryFolderItLookedIn) {
+    const std::string elsewhere = temp_dir();
+    const std::string from_elsewhere = "cd '" + elsewhere + "' &&";
+    ProgramRun found = run("--headless --frames 2", from_elsewhere + " BRINDLEWAY_DATA='" BRINDLEWAY_ASSET_DIR "'");
+    EXPECT_EQ(found.exit_code, 0) << found.out;
+    EXPECT_EQ(found.out.find("none of the game's files"), std::string::npos) << found.out;
+
+    ProgramRun lost = run("--headless --frames 2", from_elsewhere + " env -u BRINDLEWAY_DATA");
+    EXPECT_EQ(lost.exit_code, 0) << lost.out;
+    EXPECT_EQ(lines(lost.out), 1) << lost.out;
+    EXPECT_NE(lost.out.find("none of the game's files are in " + elsewhere + " or "), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("/share/games/brindleway"), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("--assets DIR or BRINDLEWAY_DATA"), std::string::npos) << lost.out;
+    std::system(("rm -rf '" + elsewhere + "'").c_str());
+}
+
+TEST(CommandLine, AnInputScriptThatIsNoScriptFileIsNamed) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/huge.txt").close();
+    std::filesystem::resize_file(dir + "/huge.txt", (16 << 20) + 1);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", "is a device"},
+        {dir, "is a folder"},
+        {dir + "/none.txt", "does not exist"},
+        {dir + "/huge.txt", "is larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ProgramRun r = run("--headless --frames 10 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + c.path);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("input script " + c.path + " " + c.says), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {

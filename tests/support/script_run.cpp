@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,7 +16,7 @@ std::string key_of(const char* name) { return std::string("\"") + name + "\":"; 
 }  // namespace
 
 std::vector<std::string> run_script(const std::string& script, int frames, uint32_t seed, const std::string& options) {
-    // Named by the process too: ctest runs the tests of one program side by side.
+    // The process id keeps runs of the same script by other test programs at the same time apart.
     const std::string trace =
         ::testing::TempDir() + script + "." + std::to_string(frames) + "." + std::to_string(getpid()) + ".trace";
     const std::string command = std::string("'") + BRINDLEWAY_GAME_BINARY + "' --headless --frames " +
