@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <unistd.h>
-
 namespace {
 
 std::string key_of(const char* name) { return std::string("\"") + name + "\":"; }
