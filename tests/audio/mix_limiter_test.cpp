@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/mix_limiter.h"
+#include "platform/services/mix_limiter.h"
 #include "sound_fixture.h"
 
 namespace {
