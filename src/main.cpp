@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/data_folder.h"
+#include "platform/services/data_folder.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"
@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
         }
         platform::set_frame_observer(trace_frame);
     }
+    start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
         trace_close();

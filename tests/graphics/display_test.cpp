@@ -5,7 +5,8 @@
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "headless_game.h"
-#include "platform/display_device.h"
+#include "platform/services/display_device.h"
+#include "platform/testing.h"
 
 namespace {
 
