@@ -4,6 +4,7 @@
 #include "platform/display_device.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "platform/player_controls.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,7 @@ bool backend_open(const Options& options, std::string* error) {
     clear_messages();
     release_all_keys();
     set_display_pixel_format(options.pixel_format);
+    apply_volumes(options);
     bool ok = options.headless ? detail::headless_open(options, error) : detail::sdl_open(options, error);
     is_open = ok;
     return ok;
@@ -48,6 +50,8 @@ void set_frame_observer(FrameObserver o) { observer = o; }
 int frames_presented() { return presented; }
 
 namespace detail {
+
+Options& live_options() { return current; }
 
 // Every backend's present ends here: count the frame, let the observer see it, then the run's script.
 void frame_presented() {

@@ -17,6 +17,9 @@ void headless_close();
 // Captures, then queues the scripted input of the next turn; asks to quit once the run is over.
 void headless_after_present(int frame);
 
+// The options as the player changes them while the game runs (volumes, mute, full screen).
+Options& live_options();
+
 // Every present ends here: the frame is counted, then the trace and the headless run see it.
 void frame_presented();
 

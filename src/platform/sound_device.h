@@ -47,6 +47,13 @@ void sound_output_set_source(SoundOutput* output, MixSource source, void* contex
 // Runs `action(context)` under the device lock, for callers that keep state the mixer reads.
 void sound_output_locked(SoundOutput* output, void (*action)(void* context), void* context);
 
+// The player's volumes, in percent of full (0..100): the music scales the source, the effects
+// every buffer, on top of the buffers' own volumes. Both 100 leave the mix exactly as it was.
+void set_output_volumes(int music_percent, int effects_percent);
+
+// Holds the output still (a paused sound card plays nothing and moves nothing on) or lets it go on.
+void sound_output_pause(bool paused);
+
 // Sees every block of mixed frames (interleaved left/right), in order, under the device lock.
 // For tests and benchmarks; set before or after opening.
 using MixObserver = void (*)(void* context, const int16_t* frames, int frame_count);

@@ -122,6 +122,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     bool audible() const override { return true; }
+    void pause(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
 private:
     explicit SdlSink(SDL_AudioDeviceID device) : device_(device) {}

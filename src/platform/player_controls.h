@@ -1,0 +1,29 @@
+// The player's own keys in a window, which the game never sees: mute, the two volumes, screenshots.
+#pragma once
+#include <string>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+enum class PlayerControl {
+    MUTE,          // M
+    MUSIC_DOWN,    // F9
+    MUSIC_UP,      // F10
+    EFFECTS_DOWN,  // Shift+F9
+    EFFECTS_UP,    // Shift+F10
+    SCREENSHOT,    // F12
+};
+
+// Sends the options' volumes (or silence, muted) to the mixer.
+void apply_volumes(const Options& options);
+// Carries the control out on the live options and shows a notice of what it did.
+void player_control(PlayerControl control, Options* options);
+
+// $XDG_PICTURES_DIR/brindleway, or ~/Pictures/brindleway.
+std::string screenshot_folder();
+// Writes the last presented frame as a PNG in the folder (made when missing), named by the date
+// and time. The file's path, or empty with the reason in `error`.
+std::string save_screenshot(const std::string& folder, std::string* error);
+
+}  // namespace platform
