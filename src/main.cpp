@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/data_folder.h"
 #include "platform/settings.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
@@ -25,7 +26,8 @@ const char* const USAGE =
     "Window:\n"
     "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"
     "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"
-    "  --assets DIR           read the game's files from DIR (default: the current folder)\n"
+    "  --assets DIR           read the game's files from DIR (or set BRINDLEWAY_DATA; default: the\n"
+    "                         current folder when it holds them, else the installed ones)\n"
     "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
     "  --seed S               lay out the street from seed S instead of the time\n"
     "  --game-speed 100|75|50 turns at this percent of the full speed, for more time to act\n"
@@ -76,12 +78,32 @@ bool parse_frame_list(const char* text, std::vector<int>* frames) {
     return true;
 }
 
-// A path given on the command line, made absolute before --assets changes the folder.
+// The first file the game reads: a folder that holds it holds the game's files.
+constexpr const char* FIRST_GAME_FILE = "menu.bmp";
+
+std::string current_folder() {
+    char here[PATH_MAX];
+    return getcwd(here, sizeof here) ? here : "";
+}
+
+// A path given on the command line, made absolute before the game moves to its data folder.
 std::string absolute(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;
-    char here[PATH_MAX];
-    if (!getcwd(here, sizeof here)) return path;
-    return std::string(here) + "/" + path;
+    std::string here = current_folder();
+    return here.empty() ? path : here + "/" + path;
+}
+
+// The folder of the game's files: named by --assets or BRINDLEWAY_DATA, else found.
+std::string data_folder(const std::string& assets_option) {
+    platform::DataFolderSearch search;
+    search.named = assets_option;
+    const char* from_environment = std::getenv("BRINDLEWAY_DATA");
+    if (search.named.empty() && from_environment) search.named = absolute(from_environment);
+    search.current = current_folder();
+    search.program = platform::program_file();
+    search.data_from_program = BRINDLEWAY_DATA_FROM_PROGRAM;
+    search.marker = FIRST_GAME_FILE;
+    return platform::find_data_folder(search);
 }
 
 struct Command {
@@ -230,9 +252,9 @@ int main(int argc, char** argv) {
     }
     const platform::Options& o = command.options;
     turn_period_ms = FRAME_PERIOD_MS * 100 / static_cast<uint32_t>(o.game_speed);
-    if (!command.assets.empty() && chdir(command.assets.c_str()) != 0) {
-        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", command.assets.c_str(),
-                     std::strerror(errno));
+    const std::string data = data_folder(command.assets);
+    if (!data.empty() && chdir(data.c_str()) != 0) {
+        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", data.c_str(), std::strerror(errno));
         return 1;
     }
     if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {

@@ -71,6 +71,10 @@ int music_status(int id) {
     return slot->state;
 }
 
+void music_keep_playing(int id) {
+    if (music_status(id) != MUSIC_SLOT_PLAYING) music_play(id);
+}
+
 int music_delete(int id) {
     if (id < 0 || id >= MUSIC_SLOTS) return 1;
     MusicSlot& slot = music_table[id];

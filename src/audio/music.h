@@ -30,6 +30,8 @@ int music_load_midi(const char* file_name);
 int music_play(int id);
 int music_stop(int id);
 int music_status(int id);
+// Plays the track again whenever it is not playing: called every frame of a screen with music.
+void music_keep_playing(int id);
 int music_delete(int id);
 int music_delete_all();
 int music_shutdown();
