@@ -9,9 +9,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/adapters/player_controls.h"
+#include "platform/adapters/settings.h"
 #include "platform/backend.h"
-#include "platform/data_folder.h"
-#include "platform/settings.h"
+#include "platform/services/data_folder.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"
@@ -278,13 +279,14 @@ int main(int argc, char** argv) {
         }
         platform::set_frame_observer(trace_frame);
     }
+    start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
         trace_close();
         return 1;
     }
     int result = game_main();
-    const platform::Options now = platform::backend_options();
+    const platform::Options now = platform::player_settings();
     platform::backend_close();
     if (!settings.empty() && !platform::save_settings(settings, o, now, &error))
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());

@@ -1,6 +1,7 @@
 // Background music: MIDI files in a table of 64 slots, one track playing at a time.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace platform {
 struct MusicTrack;
@@ -25,7 +26,8 @@ constexpr int MUSIC_SLOTS = 64;
 extern MusicSlot music_table[MUSIC_SLOTS];
 extern int current_music;
 
-int music_init();
+// Opens the synthesiser on the sound device with the SoundFont named (by default the found one).
+int music_init(const std::string& soundfont = {});
 int music_load_midi(const char* file_name);
 int music_play(int id);
 int music_stop(int id);

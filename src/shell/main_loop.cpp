@@ -13,11 +13,11 @@
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
-#include "platform/clock.h"
-#include "platform/data_folder.h"
-#include "platform/files.h"
-#include "platform/messages.h"
-#include "platform/turn_log.h"
+#include "platform/services/clock.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/files.h"
+#include "platform/services/messages.h"
+#include "platform/services/turn_log.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "shell/start_options.h"
@@ -61,6 +61,7 @@ void report_asset_folder() {
 
 bool start_seed_fixed = false;
 uint32_t start_seed = 0;
+platform::AudioSettings start_audio;
 uint32_t turn_period_ms = FRAME_PERIOD_MS;
 void* app_instance = nullptr;
 void* main_window = nullptr;
@@ -70,7 +71,7 @@ int game_init() {
     platform::clear_file_report();
     display_init(640, 480, 16, 0);
     keyboard_init();
-    if (sound_init()) music_init();
+    if (sound_init(start_audio)) music_init(start_audio.soundfont);
     menu_load();
     intro_load();
     win_load();

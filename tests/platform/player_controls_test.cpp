@@ -1,5 +1,5 @@
 // The player's keys: volume steps and mute with their notices, and screenshots.
-#include "platform/player_controls.h"
+#include "platform/adapters/player_controls.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "headless_game.h"
-#include "platform/clock.h"
-#include "platform/display_device.h"
-#include "platform/notices.h"
-#include "platform/sound_device.h"
+#include "platform/adapters/notices.h"
+#include "platform/services/clock.h"
+#include "platform/services/display_device.h"
+#include "platform/services/sound_device.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/keys.h"
-#include "platform/messages.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
 
 namespace {
 

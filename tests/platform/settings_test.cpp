@@ -1,5 +1,5 @@
 // The settings file: what each line does, what a bad one says, and saving what the game changed.
-#include "platform/settings.h"
+#include "platform/adapters/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

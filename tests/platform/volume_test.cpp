@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/sound_device.h"
+#include "platform/services/clock.h"
+#include "platform/services/sound_device.h"
+#include "platform/testing.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void keep_last(void* context, const int16_t* frames, int frame_count) {
 // sounded for 100 ms at these volumes.
 int steady_sample(int music, int effects) {
     platform::use_virtual_clock(true);
-    platform::SoundOutput* output = platform::sound_output_open(nullptr);
+    platform::SoundOutput* output = platform::sound_output_open(platform::AudioSettings{});
     platform::set_output_volumes(music, effects);
     platform::SoundBuffer* buffer = platform::sound_buffer_create(output, 2205);
     std::vector<uint8_t> steady(2205, 228);

@@ -5,9 +5,10 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
-#include "platform/clock.h"
-#include "platform/display_device.h"
-#include "platform/messages.h"
+#include "platform/services/clock.h"
+#include "platform/services/display_device.h"
+#include "platform/services/messages.h"
+#include "platform/testing.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 

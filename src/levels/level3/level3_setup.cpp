@@ -42,19 +42,6 @@ namespace {
 
 constexpr uint32_t L3_ANIMATED = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
 
-struct RobotStart {
-    int x, y, health;
-};
-constexpr RobotStart ROBOT_STARTS[L3_ROOMS] = {
-    {150, 240, 5}, {320, 140, 5}, {-100, -100, 0}, {-100, -100, 0}, {490, 240, 5},  {170, 440, 5},
-    {170, 340, 5}, {320, 240, 5}, {320, 240, 5},   {220, 320, 5},   {320, 300, 10},
-};
-
-struct Spot {
-    int x, y;
-};
-constexpr Spot BOX_STARTS[L3_BOXES] = {{256, 25}, {320, 25}};
-
 // Box b and its twin in the mask both start at BOX_STARTS[b].
 void box_place(Sprite* box, int b) { sprite_set_position(box, BOX_STARTS[b].x, BOX_STARTS[b].y); }
 
