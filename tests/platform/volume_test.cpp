@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services/clock.h"
+#include "platform/services/mix_limiter.h"
 #include "platform/services/sound_device.h"
 #include "platform/testing.h"
 
@@ -20,14 +21,14 @@ void keep_last(void* context, const int16_t* frames, int frame_count) {
     *static_cast<int*>(context) = frames[2 * (frame_count - 1)];
 }
 
-// The left sample once a steady effect (a constant buffer at +100 of 128) and the music have
+// The left sample once a steady effect (a constant buffer at +50 of 128) and the music have
 // sounded for 100 ms at these volumes.
 int steady_sample(int music, int effects) {
     platform::use_virtual_clock(true);
     platform::SoundOutput* output = platform::sound_output_open(platform::AudioSettings{});
     platform::set_output_volumes(music, effects);
     platform::SoundBuffer* buffer = platform::sound_buffer_create(output, 2205);
-    std::vector<uint8_t> steady(2205, 228);
+    std::vector<uint8_t> steady(2205, 178);
     platform::sound_buffer_write(buffer, 0, steady.data(), 2205);
     platform::sound_buffer_play(buffer, true);
     platform::sound_output_set_source(output, constant_music, nullptr);
@@ -42,7 +43,7 @@ int steady_sample(int music, int effects) {
 }
 
 TEST(Volumes, MusicAndEffectsEachScaleTheirOwnPartOfTheMix) {
-    const double effect = 100.0 / 128.0 * 32768.0, music = kMusicLevel * 32768.0;
+    const double effect = 50.0 / 128.0 * 32768.0, music = kMusicLevel * 32768.0;
     const struct {
         int music, effects;
         double music_gain, effects_gain;  // the square of the share: half way sounds half as loud
@@ -52,7 +53,8 @@ TEST(Volumes, MusicAndEffectsEachScaleTheirOwnPartOfTheMix) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "music " << c.music << "% effects " << c.effects << "%");
-        EXPECT_NEAR(steady_sample(c.music, c.effects), effect * c.effects_gain + music * c.music_gain, 2.0);
+        const double sum = effect * c.effects_gain + music * c.music_gain;  // before the mix's last stage
+        EXPECT_NEAR(steady_sample(c.music, c.effects), platform::limit_sample(sum / 32768.0) * 32768.0, 2.0);
     }
 }
 

@@ -51,12 +51,6 @@ bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& p
 
 }  // namespace
 
-Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
-    Canvas canvas(640, 480, false);
-    paint(canvas.cr);
-    return opaque_picture(canvas.surface);
-}
-
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP]\n");

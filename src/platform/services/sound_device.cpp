@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/services/mix_limiter.h"
 #include "platform/services/sound_mixer.h"
 #include "platform/testing.h"
 
@@ -141,6 +142,7 @@ void mix_frames(SoundOutput* output, int16_t* out, int frame_count) {
                 output->right[i] += output->music_right[i] * music_gain;
             }
         }
+        limit_mix(output->left, output->right, block);
         for (int i = 0; i < block; ++i) {
             out[2 * i] = to_pcm16(output->left[i]);
             out[2 * i + 1] = to_pcm16(output->right[i]);
