@@ -45,6 +45,8 @@ struct SoundOutput {
     WavWriter wav;
     float left[MIX_BLOCK_FRAMES] = {};
     float right[MIX_BLOCK_FRAMES] = {};
+    float music_left[MIX_BLOCK_FRAMES] = {};  // the source's block, while the music is turned down
+    float music_right[MIX_BLOCK_FRAMES] = {};
     int16_t frames[MIX_BLOCK_FRAMES * OUTPUT_CHANNELS] = {};
     std::unique_ptr<SoundOutputSink> sink;
 };
@@ -57,6 +59,8 @@ class SoundOutputSink {
 public:
     virtual ~SoundOutputSink() = default;
     virtual bool audible() const = 0;
+    // Only a sound card's sink holds still; the others follow the game's own clock.
+    virtual void pause(bool /*paused*/) {}
 };
 
 std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound_card);
