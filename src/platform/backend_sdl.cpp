@@ -7,8 +7,8 @@
 #include "platform/key_names.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
-#include "platform/turn_log.h"
 #include "platform/window_art.h"
+#include "platform/window_present.h"
 
 namespace platform::detail {
 namespace {
@@ -17,9 +17,6 @@ constexpr int LOGICAL_WIDTH = 640;
 constexpr int LOGICAL_HEIGHT = 480;
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-int texture_format_bits = 0;
 SDL_Cursor* menu_cursor = nullptr;
 bool cursor_shown = true;
 
@@ -108,26 +105,20 @@ bool sdl_open(const Options& options, std::string* error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow("Brindleway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               LOGICAL_WIDTH * options.scale, LOGICAL_HEIGHT * options.scale, flags);
-    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!window || !renderer) {
+    if (!window || !window_present_open(window)) {
         *error = std::string("cannot open a window (") + SDL_GetError() +
                  "); is a display available? Use --headless to run without one";
         sdl_close();
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
     set_window_art();
     return true;
 }
 
 void sdl_close() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    window_present_close();
     if (window) SDL_DestroyWindow(window);
     if (menu_cursor) SDL_FreeCursor(menu_cursor);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
     menu_cursor = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -142,10 +133,16 @@ void sdl_pump() {
             case SDL_KEYUP: handle_key(event.key, false); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    int x = clamp(event.button.x, 0, LOGICAL_WIDTH - 1);
-                    int y = clamp(event.button.y, 0, LOGICAL_HEIGHT - 1);
+                    int x = event.button.x, y = event.button.y;
+                    window_to_frame(&x, &y);
+                    x = clamp(x, 0, LOGICAL_WIDTH - 1);
+                    y = clamp(y, 0, LOGICAL_HEIGHT - 1);
                     post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
                 }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    window_present_changed();
                 break;
             default: break;
         }
@@ -153,24 +150,11 @@ void sdl_pump() {
 }
 
 bool sdl_present(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
-    if (!texture || texture_format_bits != pixel_format) {
-        if (texture) SDL_DestroyTexture(texture);
-        Uint32 format = pixel_format == 15 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
-        texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-        texture_format_bits = pixel_format;
-        if (!texture) return false;
-    }
     if (cursor_shown != cursor_visible()) {
         cursor_shown = cursor_visible();
         SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     }
-    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-    turn_log_window_presented();
-    return true;
+    return window_present(pixels, pitch, width, height, pixel_format);
 }
 
 }  // namespace platform::detail
