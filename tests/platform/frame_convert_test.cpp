@@ -1,5 +1,5 @@
 // The window's conversions: SDL's widening of each channel, and frames scaled into a window.
-#include "platform/frame_convert.h"
+#include "platform/services/frame_convert.h"
 
 #include <gtest/gtest.h>
 

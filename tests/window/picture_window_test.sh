@@ -37,29 +37,32 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
 xdotool windowfocus --sync "$win" || true
-sleep 1
-# Pixels of the window's picture that differ from the expected one.
+# Pixels of the window's picture (saved as $1) that differ from the expected one ($2), once the window
+# has settled on it: a loaded machine may take a while to draw the first frame.
 differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
+  local count
+  for _ in $(seq 1 20); do
+    import -window "$win" "$1"
+    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [ "$count" = 0 ] && break
+    sleep 0.5
+  done
+  echo "$count"
 }
-eval "$(xdotool getwindowgeometry --shell "$win")"
-import -window root -crop "1280x960+$X+$Y" +repage "$work/window.png"
 convert "$frame" -filter point -resize 200% "$work/expected.png"
 scaled=$(differing "$work/window.png" "$work/expected.png")
 xdotool windowsize "$win" 1000 600
-sleep 1
-import -window "$win" "$work/resized.png"
 # As large as fits with the picture's shape kept, centred.
 width=1000 height=600 w=800 h=600
-[ "$(identify -format %wx%h "$work/resized.png")" = "${width}x$height" ] || { echo "the window was not resized"; exit 1; }
 convert "$frame" -filter point -resize "${w}x${h}!" -background black \
   -extent "${width}x${height}-$(((width - w) / 2))-$(((height - h) / 2))" "$work/expected_resized.png"
 resized=$(differing "$work/resized.png" "$work/expected_resized.png")
+[ "$(identify -format %wx%h "$work/resized.png")" = "${width}x$height" ] || { echo "the window was not resized"; exit 1; }
 # HELP at (470, 230) of the frame: (100 + 470 * 1.25, 230 * 1.25) in the resized window.
 xdotool mousemove --window "$win" 688 288 click 1
 sleep 1
 import -window "$win" "$work/clicked.png"
-clicked=$(differing "$work/clicked.png" "$work/expected_resized.png")
+clicked=$(compare -metric AE "$work/clicked.png" "$work/expected_resized.png" null: 2>&1 || true)
 echo "differing pixels: twice the size $scaled, resized $resized, after the click on HELP $clicked"
 cp "$work/window.png" "${WINDOW_TEST_SHOT:-/dev/null}" 2>/dev/null || true
 [ "$scaled" = 0 ] || { echo "the window's picture is not the frame scaled by two"; exit 1; }
