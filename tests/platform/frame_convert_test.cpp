@@ -42,13 +42,17 @@ TEST(FrameConvert, WidensEachChannelAsSdlDoes) {
 TEST(FrameConvert, PictureFitsWithItsShapeKept) {
     struct Case {
         int window_width, window_height;
+        bool whole_multiples;
         PictureView view;
     } cases[] = {
-        {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},  {1000, 600, {100, 0, 800, 600}},
-        {1920, 1080, {240, 0, 1440, 1080}}, {800, 1000, {0, 200, 800, 600}}, {1001, 600, {100, 0, 800, 600}},
+        {640, 480, false, {0, 0, 640, 480}},      {1280, 960, false, {0, 0, 1280, 960}},
+        {1000, 600, false, {100, 0, 800, 600}},   {1920, 1080, false, {240, 0, 1440, 1080}},
+        {800, 1000, false, {0, 200, 800, 600}},   {1001, 600, false, {100, 0, 800, 600}},
+        {1920, 1080, true, {320, 60, 1280, 960}}, {1280, 960, true, {0, 0, 1280, 960}},
+        {1279, 960, true, {319, 240, 640, 480}},  {500, 480, true, {0, 52, 500, 375}},  // too small for one
     };
     for (const Case& c : cases) {
-        const PictureView v = fit_picture(c.window_width, c.window_height, 640, 480);
+        const PictureView v = fit_picture(c.window_width, c.window_height, 640, 480, c.whole_multiples);
         EXPECT_EQ((std::vector<int>{v.x, v.y, v.width, v.height}),
                   (std::vector<int>{c.view.x, c.view.y, c.view.width, c.view.height}))
             << c.window_width << "x" << c.window_height;
@@ -64,11 +68,13 @@ TEST(FrameConvert, ScaledFramesTakeThePixelUnderEachCentreWithBlackBars) {
     const Widening widening(16);
     struct Size {
         int width, height;
-    } sizes[] = {{8, 6}, {16, 12}, {24, 18}, {20, 12}, {10, 9}, {13, 7}};
+        bool whole_multiples;
+    } sizes[] = {{8, 6, false},  {16, 12, false}, {24, 18, false}, {20, 12, false},
+                 {10, 9, false}, {13, 7, false},  {20, 12, true},  {27, 19, true}};
     for (const Size& size : sizes) {
         const int stride = size.width + 3;  // a pitch wider than the row
         std::vector<uint32_t> window(static_cast<size_t>(stride) * size.height, 0x12345678);
-        const ScaledWidener widener(W, H, size.width, size.height);
+        const ScaledWidener widener(W, H, size.width, size.height, size.whole_multiples);
         widener.draw(frame.data(), W * 2, widening, window.data(), stride * 4);
         const PictureView& v = widener.view();
         for (int y = 0; y < size.height; ++y)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/adapters/notices.h"
+#include "platform/adapters/player_controls.h"
 #include "platform/adapters/quiet_stderr.h"
 #include "platform/adapters/window_art.h"
 #include "platform/adapters/window_present.h"
@@ -79,6 +81,22 @@ void set_window_art() {
 void toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    player_settings().fullscreen = !full;
+}
+
+// The player's own keys: true when the key was one (the game does not see those).
+bool player_key(const SDL_KeyboardEvent& key, bool down) {
+    bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    PlayerControl control;
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_M: control = PlayerControl::MUTE; break;
+        case SDL_SCANCODE_F9: control = shift ? PlayerControl::EFFECTS_DOWN : PlayerControl::MUSIC_DOWN; break;
+        case SDL_SCANCODE_F10: control = shift ? PlayerControl::EFFECTS_UP : PlayerControl::MUSIC_UP; break;
+        case SDL_SCANCODE_F12: control = PlayerControl::SCREENSHOT; break;
+        default: return false;
+    }
+    if (down && !key.repeat) player_control(control, &player_settings());
+    return true;
 }
 
 void handle_key(const SDL_KeyboardEvent& key, bool down) {
@@ -86,6 +104,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
+    if (player_key(key, down)) return;
     set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
     if (!info) return;
@@ -127,17 +146,19 @@ bool sdl_open(const Options& options, std::string* error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow("Brindleway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               LOGICAL_WIDTH * options.scale, LOGICAL_HEIGHT * options.scale, flags);
-    if (!window || !window_present_open(window)) {
+    if (!window || !window_present_open(window, options.integer_scaling)) {
         *error = std::string("cannot open a window (") + SDL_GetError() +
                  "); is a display available? Use --headless to run without one";
         sdl_close();
         return false;
     }
     set_window_art();
+    notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     return true;
 }
 
 void sdl_close() {
+    notices_close();
     window_present_close();
     if (window) SDL_DestroyWindow(window);
     if (menu_cursor) SDL_FreeCursor(menu_cursor);
@@ -176,7 +197,9 @@ bool sdl_present(const Frame& frame) {
         cursor_shown = cursor_visible();
         SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     }
-    return window_present(frame.pixels, frame.pitch, frame.width, frame.height, frame.pixel_format);
+    int pitch = frame.pitch;
+    const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
+    return window_present(pixels, pitch, frame.width, frame.height, frame.pixel_format);
 }
 
 }  // namespace

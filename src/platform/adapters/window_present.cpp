@@ -25,6 +25,7 @@ int texture_bits = 0;
 std::unique_ptr<ScaledWidener> widener;  // for the window's surface at its present size
 std::unique_ptr<Widening> widening;      // for the frames' pixel format
 bool window_changed = true;              // present the next frame whatever it is; remake the scaling
+bool whole_multiples = false;            // integer scaling
 std::vector<uint16_t> shown;             // the frame on screen, its rows one after another
 int shown_bits = 0;
 
@@ -87,7 +88,8 @@ bool present_texture(const uint16_t* pixels, int pitch, int width, int height, i
 bool present_surface(const uint16_t* pixels, int pitch, int width, int height) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || !widened_format(surface->format->format)) return false;
-    if (!widener || window_changed) widener = std::make_unique<ScaledWidener>(width, height, surface->w, surface->h);
+    if (!widener || window_changed)
+        widener = std::make_unique<ScaledWidener>(width, height, surface->w, surface->h, whole_multiples);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     widener->draw(pixels, pitch, *widening, static_cast<uint32_t*>(surface->pixels), surface->pitch);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -113,8 +115,9 @@ bool same_as_shown(const uint16_t* pixels, int pitch, int width, int height, int
 
 }  // namespace
 
-bool window_present_open(SDL_Window* w) {
+bool window_present_open(SDL_Window* w, bool integer_scaling) {
     window = w;
+    whole_multiples = integer_scaling;
     window_changed = true;
     shown.clear();
     renderer = SDL_CreateRenderer(window, -1, 0);
@@ -128,6 +131,7 @@ bool window_present_open(SDL_Window* w) {
         return SDL_GetWindowSurface(window) != nullptr;
     }
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    SDL_RenderSetIntegerScale(renderer, integer_scaling ? SDL_TRUE : SDL_FALSE);
     return true;
 }
 

@@ -6,13 +6,15 @@
 
 namespace platform::detail {
 
-// False (SDL's reason in SDL_GetError) when the window can show nothing.
-bool window_present_open(SDL_Window* window);
+// False (SDL's reason in SDL_GetError) when the window can show nothing. With integer scaling the
+// picture is shown only at whole multiples of its size.
+bool window_present_open(SDL_Window* window, bool integer_scaling);
 void window_present_close();
 // The window was exposed or changed size: the next frame is presented even when it is unchanged.
 void window_present_changed();
 // Window coordinates of the mouse to the frame's.
 void window_to_frame(int* x, int* y);
+// Shows the picture: the game's frame, with any notice already drawn over it.
 bool window_present(const uint16_t* pixels, int pitch, int width, int height, int bits);
 
 }  // namespace platform::detail

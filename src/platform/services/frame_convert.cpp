@@ -55,7 +55,13 @@ Widening::Widening(int bits) : bits_(bits), table_(65536) {
     for (uint32_t p = 0; p < table_.size(); ++p) table_[p] = widen_pixel(static_cast<uint16_t>(p), bits);
 }
 
-PictureView fit_picture(int window_width, int window_height, int picture_width, int picture_height) {
+PictureView fit_picture(int window_width, int window_height, int picture_width, int picture_height,
+                        bool whole_multiples) {
+    const int factor = std::min(window_width / picture_width, window_height / picture_height);
+    if (whole_multiples && factor > 0) {
+        const int width = picture_width * factor, height = picture_height * factor;
+        return PictureView{(window_width - width) / 2, (window_height - height) / 2, width, height};
+    }
     // Wider window than picture: bars left and right; taller: bars above and below.
     if (static_cast<int64_t>(window_width) * picture_height > static_cast<int64_t>(window_height) * picture_width) {
         const int width = static_cast<int>(static_cast<int64_t>(window_height) * picture_width / picture_height);
@@ -71,11 +77,12 @@ void widen_frame(const uint16_t* src, int src_pitch, int width, int height, cons
         widen_row(frame_row(src, src_pitch, y), width, 1, widening, window_row(dst, dst_pitch, y));
 }
 
-ScaledWidener::ScaledWidener(int frame_width, int frame_height, int window_width, int window_height)
+ScaledWidener::ScaledWidener(int frame_width, int frame_height, int window_width, int window_height,
+                             bool whole_multiples)
     : frame_width_(frame_width),
       window_width_(window_width),
       window_height_(window_height),
-      view_(fit_picture(window_width, window_height, frame_width, frame_height)),
+      view_(fit_picture(window_width, window_height, frame_width, frame_height, whole_multiples)),
       factor_(view_.width % frame_width == 0 && view_.width / frame_width == view_.height / frame_height &&
                       view_.height % frame_height == 0
                   ? view_.width / frame_width

@@ -6,11 +6,13 @@
 
 namespace platform {
 
-// Where a picture lies in a window, in window pixels: as large as fits with its shape kept, centred.
+// Where a picture lies in a window, in window pixels: as large as fits with its shape kept (or the
+// largest whole multiple of its size that fits, when even one does), centred.
 struct PictureView {
     int x, y, width, height;
 };
-PictureView fit_picture(int window_width, int window_height, int picture_width, int picture_height);
+PictureView fit_picture(int window_width, int window_height, int picture_width, int picture_height,
+                        bool whole_multiples = false);
 
 // One pixel of 5:6:5 (bits 16) or 5:5:5 (bits 15) as SDL widens it, which the window has always shown:
 // each channel v * 255 / 31 rounded down, except 5:6:5's green, which SDL's table sums from its top
@@ -38,7 +40,7 @@ void widen_frame(const uint16_t* src, int src_pitch, int width, int height, cons
 class ScaledWidener {
 public:
     // For a window of this size; allocates, so it is made again only when the window's size changes.
-    ScaledWidener(int frame_width, int frame_height, int window_width, int window_height);
+    ScaledWidener(int frame_width, int frame_height, int window_width, int window_height, bool whole_multiples);
     void draw(const uint16_t* src, int src_pitch, const Widening& widening, uint32_t* dst, int dst_pitch) const;
     const PictureView& view() const { return view_; }
 
