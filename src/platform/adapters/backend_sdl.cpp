@@ -13,6 +13,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/sound_device.h"
 
 namespace platform::detail {
 namespace {
@@ -122,6 +123,25 @@ bool invisible_driver_unasked() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// While the window is behind another no turn runs and the sound holds still, so nothing (Level 1's
+// timer least of all) moves on; keys let go meanwhile are still let go.
+void wait_for_focus() {
+    sound_output_pause(true);
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            post_message(MSG_DESTROY, 0, 0);
+            break;
+        }
+        if (event.type == SDL_KEYUP) handle_key(event.key, false);
+        if (event.type != SDL_WINDOWEVENT) continue;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_present_changed();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window_present_again();
+    }
+    sound_output_pause(false);
+}
+
 void sdl_close();
 
 bool sdl_open(const Options& options, std::string* error) {
@@ -174,6 +194,12 @@ void sdl_pump() {
             case SDL_QUIT: post_message(MSG_DESTROY, 0, 0); break;
             case SDL_KEYDOWN: handle_key(event.key, true); break;
             case SDL_KEYUP: handle_key(event.key, false); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    window_present_changed();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && player_settings().pause_on_focus_loss)
+                    wait_for_focus();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     int x = event.button.x, y = event.button.y;
@@ -182,10 +208,6 @@ void sdl_pump() {
                     y = clamp(y, 0, LOGICAL_HEIGHT - 1);
                     post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
                 }
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    window_present_changed();
                 break;
             default: break;
         }

@@ -26,8 +26,8 @@ std::unique_ptr<ScaledWidener> widener;  // for the window's surface at its pres
 std::unique_ptr<Widening> widening;      // for the frames' pixel format
 bool window_changed = true;              // present the next frame whatever it is; remake the scaling
 bool whole_multiples = false;            // integer scaling
-std::vector<uint16_t> shown;             // the frame on screen, its rows one after another
-int shown_bits = 0;
+std::vector<uint16_t> shown;             // the picture on screen, its rows one after another
+int shown_width = 0, shown_height = 0, shown_bits = 0;
 
 bool software_gl_driver() {
     using GetString = const unsigned char* (*)(unsigned name);
@@ -107,10 +107,21 @@ bool same_as_shown(const uint16_t* pixels, int pitch, int width, int height, int
                            row_bytes) == 0;
     if (same) return true;
     shown.resize(count);
+    shown_width = width;
+    shown_height = height;
     shown_bits = bits;
     for (int y = 0; y < height; ++y)
         std::memcpy(shown.data() + static_cast<size_t>(y) * width, in + static_cast<size_t>(y) * pitch, row_bytes);
     return false;
+}
+
+bool present_picture(const uint16_t* pixels, int pitch, int width, int height, int bits) {
+    if (!widening || widening->bits() != bits) widening = std::make_unique<Widening>(bits);
+    const bool ok =
+        renderer ? present_texture(pixels, pitch, width, height, bits) : present_surface(pixels, pitch, width, height);
+    window_changed = false;
+    if (ok) turn_log_window_presented();
+    return ok;
 }
 
 }  // namespace
@@ -154,18 +165,15 @@ void window_to_frame(int* x, int* y) {
     *y = (*y - view.y) * LOGICAL_HEIGHT / view.height;
 }
 
+void window_present_again() {
+    if (!shown.empty()) present_picture(shown.data(), shown_width * 2, shown_width, shown_height, shown_bits);
+}
+
 bool window_present(const uint16_t* pixels, int pitch, int width, int height, int bits) {
     if (same_as_shown(pixels, pitch, width, height, bits) && !window_changed) return true;
-    if (!widening || widening->bits() != bits) widening = std::make_unique<Widening>(bits);
-    const bool ok =
-        renderer ? present_texture(pixels, pitch, width, height, bits) : present_surface(pixels, pitch, width, height);
-    window_changed = false;
-    if (ok)
-        turn_log_window_presented();
-    else
-        shown.clear();  // tried again next time
-
-    return ok;
+    if (present_picture(pixels, pitch, width, height, bits)) return true;
+    shown.clear();  // tried again next time
+    return false;
 }
 
 }  // namespace platform::detail
