@@ -1,8 +1,8 @@
 // The people of the building: what they say, the boxes they have moved, and the win.
 #include <cmath>
 #include <cstdio>
+#include "core/game_state.h"
 #include "levels/level3/level3_state.h"
-#include "shell/game_state.h"
 
 namespace {
 
