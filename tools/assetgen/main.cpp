@@ -1,5 +1,6 @@
 // assetgen ASSET_DIR [STAMP]: writes every file of the manifest, then one contact sheet per group,
 // then the build's stamp for the folder when one is named.
+// assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "draw_kit.h"
+#include "icons.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -51,16 +53,16 @@ bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& p
 
 }  // namespace
 
-Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
-    Canvas canvas(640, 480, false);
-    paint(canvas.cr);
-    return opaque_picture(canvas.surface);
-}
-
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP]\n");
+        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR\n");
         return 2;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        std::string error;
+        if (write_icons(argv[2], &error)) return 0;
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
     }
     const fs::path root = argv[1];
     Catalogue catalogue;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/services/mix_limiter.h"
 #include "platform/services/sound_mixer.h"
 #include "platform/testing.h"
 
@@ -115,6 +116,7 @@ void mix_frames(SoundOutput* output, int16_t* out, int frame_count) {
             if (buffer->playing) render_playing(buffer, output->left, output->right, block);
         }
         if (output->source) output->source(output->source_context, output->left, output->right, block);
+        limit_mix(output->left, output->right, block);
         for (int i = 0; i < block; ++i) {
             out[2 * i] = to_pcm16(output->left[i]);
             out[2 * i + 1] = to_pcm16(output->right[i]);
