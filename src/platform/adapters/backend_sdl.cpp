@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/adapters/notices.h"
+#include "platform/adapters/player_controls.h"
 #include "platform/adapters/quiet_stderr.h"
 #include "platform/adapters/window_art.h"
 #include "platform/backend_table.h"
@@ -82,6 +84,22 @@ void set_window_art() {
 void toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    player_settings().fullscreen = !full;
+}
+
+// The player's own keys: true when the key was one (the game does not see those).
+bool player_key(const SDL_KeyboardEvent& key, bool down) {
+    bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    PlayerControl control;
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_M: control = PlayerControl::MUTE; break;
+        case SDL_SCANCODE_F9: control = shift ? PlayerControl::EFFECTS_DOWN : PlayerControl::MUSIC_DOWN; break;
+        case SDL_SCANCODE_F10: control = shift ? PlayerControl::EFFECTS_UP : PlayerControl::MUSIC_UP; break;
+        case SDL_SCANCODE_F12: control = PlayerControl::SCREENSHOT; break;
+        default: return false;
+    }
+    if (down && !key.repeat) player_control(control, &player_settings());
+    return true;
 }
 
 void handle_key(const SDL_KeyboardEvent& key, bool down) {
@@ -89,6 +107,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
+    if (player_key(key, down)) return;
     set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
     if (!info) return;
@@ -139,11 +158,14 @@ bool sdl_open(const Options& options, std::string* error) {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    SDL_RenderSetIntegerScale(renderer, options.integer_scaling ? SDL_TRUE : SDL_FALSE);
     set_window_art();
+    notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     return true;
 }
 
 void sdl_close() {
+    notices_close();
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -186,7 +208,9 @@ bool sdl_present(const Frame& frame) {
         cursor_shown = cursor_visible();
         SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     }
-    SDL_UpdateTexture(texture, nullptr, frame.pixels, frame.pitch);
+    int pitch = frame.pitch;
+    const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
+    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);

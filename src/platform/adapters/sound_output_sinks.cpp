@@ -121,6 +121,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     bool audible() const override { return true; }
+    void pause(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
 private:
     explicit SdlSink(SDL_AudioDeviceID device) : device_(device) {}

@@ -22,6 +22,18 @@ constexpr float kSampleScale = 1.0f / 128.0f;
 MixObserver mix_observer = nullptr;
 void* mix_observer_context = nullptr;
 SoundOutput* open_output = nullptr;
+float music_gain = 1.0f;
+float effects_gain = 1.0f;
+
+// Loudness follows the square of the percentage, so half way sounds about half as loud.
+float gain_for_percent(int percent) {
+    float share = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+    return share * share;
+}
+
+void scale(float* samples, int count, float gain) {
+    for (int i = 0; i < count; ++i) samples[i] *= gain;
+}
 
 uint64_t step_for(int frequency) { return (static_cast<uint64_t>(frequency) << 32) / kOutputRate; }
 
@@ -115,7 +127,21 @@ void mix_frames(SoundOutput* output, int16_t* out, int frame_count) {
             if (buffer->tail_frames > 0) render_tail(buffer, output->left, output->right, block);
             if (buffer->playing) render_playing(buffer, output->left, output->right, block);
         }
-        if (output->source) output->source(output->source_context, output->left, output->right, block);
+        if (effects_gain != 1.0f) {
+            scale(output->left, block, effects_gain);
+            scale(output->right, block, effects_gain);
+        }
+        if (output->source && music_gain == 1.0f) {
+            output->source(output->source_context, output->left, output->right, block);
+        } else if (output->source) {
+            std::fill_n(output->music_left, block, 0.0f);
+            std::fill_n(output->music_right, block, 0.0f);
+            output->source(output->source_context, output->music_left, output->music_right, block);
+            for (int i = 0; i < block; ++i) {
+                output->left[i] += output->music_left[i] * music_gain;
+                output->right[i] += output->music_right[i] * music_gain;
+            }
+        }
         limit_mix(output->left, output->right, block);
         for (int i = 0; i < block; ++i) {
             out[2 * i] = to_pcm16(output->left[i]);
@@ -150,6 +176,18 @@ void sound_output_close(SoundOutput* output) {
 }
 
 bool sound_output_audible(const SoundOutput* output) { return output && output->sink && output->sink->audible(); }
+
+void set_output_volumes(int music_percent, int effects_percent) {
+    std::unique_lock<std::mutex> guard;
+    if (open_output) guard = std::unique_lock(open_output->lock);
+    music_gain = gain_for_percent(music_percent);
+    effects_gain = gain_for_percent(effects_percent);
+}
+
+void sound_output_pause(bool paused) {
+    // Not under the device lock: SDL takes its own lock, which its callback holds while taking ours.
+    if (open_output && open_output->sink) open_output->sink->pause(paused);
+}
 
 void sound_output_set_source(SoundOutput* output, MixSource source, void* context) {
     std::lock_guard guard(output->lock);

@@ -55,6 +55,13 @@ void sound_output_set_source(SoundOutput* output, MixSource source, void* contex
 // Runs `action(context)` under the device lock, for callers that keep state the mixer reads.
 void sound_output_locked(SoundOutput* output, void (*action)(void* context), void* context);
 
+// The player's volumes, in percent of full (0..100): the music scales the source, the effects
+// every buffer, on top of the buffers' own volumes. Both 100 leave the mix exactly as it was.
+void set_output_volumes(int music_percent, int effects_percent);
+
+// Holds the output still (a paused sound card plays nothing and moves nothing on) or lets it go on.
+void sound_output_pause(bool paused);
+
 // A new, silent buffer of `bytes` samples at 22,050 Hz, full volume, centred, stopped.
 // Null when the size is outside kBufferBytesMin..kBufferBytesMax.
 SoundBuffer* sound_buffer_create(SoundOutput* output, uint32_t bytes);

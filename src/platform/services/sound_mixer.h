@@ -45,6 +45,8 @@ struct SoundOutput {
     WavWriter wav;
     float left[kMixBlockFrames] = {};
     float right[kMixBlockFrames] = {};
+    float music_left[kMixBlockFrames] = {};  // the source's block, while the music is turned down
+    float music_right[kMixBlockFrames] = {};
     int16_t frames[kMixBlockFrames * kOutputChannels] = {};
     std::unique_ptr<SoundOutputSink> sink;
 };
@@ -57,6 +59,8 @@ class SoundOutputSink {
 public:
     virtual ~SoundOutputSink() = default;
     virtual bool audible() const = 0;
+    // Only a sound card's sink holds still; the others follow the game's own clock.
+    virtual void pause(bool /*paused*/) {}
 };
 
 std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound_card);
