@@ -50,10 +50,7 @@ int copy_frame(Surface surface, const uint8_t* from, int bitmap_stride, int row_
 int draw_stretched(const Sprite* sprite, int drawn_width, int drawn_height, Surface destination) {
     if (!sprite) return 0;
     if (!(sprite->attributes & SPRITE_ATTR_VISIBLE)) return 1;
-    // Each edge is the exact sum truncated toward zero.
-    const Rect to{static_cast<int32_t>(sprite->x), static_cast<int32_t>(sprite->y),
-                  static_cast<int32_t>(static_cast<double>(sprite->x) + drawn_width),
-                  static_cast<int32_t>(static_cast<double>(sprite->y) + drawn_height)};
+    const Rect to = sprite_drawn_rect(sprite, drawn_width, drawn_height);
     const Rect from{0, 0, sprite->width, sprite->height};
     return platform::blit(destination, &to, frame_surface(sprite, sprite->frame), &from, true) ? 1 : 0;
 }
@@ -213,6 +210,13 @@ int sprite_move(Sprite* sprite) {
             sprite->vy = -sprite->vy;
     }
     return 1;
+}
+
+Rect sprite_drawn_rect(const Sprite* sprite, int width, int height) {
+    // Each edge is the exact sum truncated toward zero.
+    return Rect{static_cast<int32_t>(sprite->x), static_cast<int32_t>(sprite->y),
+                static_cast<int32_t>(static_cast<double>(sprite->x) + width),
+                static_cast<int32_t>(static_cast<double>(sprite->y) + height)};
 }
 
 int sprite_draw(const Sprite* sprite, Surface destination) {

@@ -58,6 +58,8 @@ int sprite_animate(Sprite* sprite);
 int sprite_move(Sprite* sprite);
 int sprite_draw(const Sprite* sprite, Surface destination);
 int sprite_draw_scaled(const Sprite* sprite, int width, int height, Surface destination);
+// Where the sprite drawn at width x height lands on the destination.
+Rect sprite_drawn_rect(const Sprite* sprite, int width, int height);
 int sprite_set_position(Sprite* sprite, int x, int y);
 int sprite_set_velocity(Sprite* sprite, int vx, int vy);
 int sprite_set_anim_speed(Sprite* sprite, int ticks_per_frame);

@@ -36,11 +36,6 @@ void result_screen() {
     level1_reset();
 }
 
-// A building's lawn reaches down to row 313 whatever the building's height offset.
-int lawn_height(const Sprite& building) {
-    return static_cast<int>(265 - static_cast<double>(building.y) - building.height / 2);
-}
-
 void timer_and_texts_draw() {
     back_buffer_lock();
     time_remaining = static_cast<float>(static_cast<double>(time_remaining) - 0.03);
@@ -115,13 +110,14 @@ void street_tiles_update() {
 // Every house and lawn is drawn every frame; the clipper discards those off screen.
 void scenery_draw() {
     for (int i = 0; i < HOUSE_COUNT; i++) {
-        sprite_draw_scaled(&house_lawns[i], static_cast<int>(houses[i].width * 1.3), lawn_height(houses[i]),
-                           back_buffer);
+        sprite_draw_stretched(&house_lawns[i], &house_lawn_pictures[i], lawn_width(houses[i], LAWN_WIDENING),
+                              lawn_height(houses[i]), back_buffer);
         sprite_draw(&houses[i], back_buffer);
     }
-    sprite_draw_scaled(&restaurant_lawn, static_cast<int>(restaurant.width * 1.8), lawn_height(restaurant),
-                       back_buffer);
-    sprite_draw_scaled(&apartment_lawn, static_cast<int>(apartment.width * 1.3), lawn_height(apartment), back_buffer);
+    sprite_draw_stretched(&restaurant_lawn, &restaurant_lawn_picture, lawn_width(restaurant, RESTAURANT_LAWN_WIDENING),
+                          lawn_height(restaurant), back_buffer);
+    sprite_draw_stretched(&apartment_lawn, &apartment_lawn_picture, lawn_width(apartment, LAWN_WIDENING),
+                          lawn_height(apartment), back_buffer);
     sprite_draw(&restaurant, back_buffer);
     sprite_draw(&apartment, back_buffer);
 }

@@ -17,6 +17,8 @@ Sprite houses[HOUSE_COUNT];
 Sprite apartment;
 Sprite house_lawns[HOUSE_COUNT];
 Sprite restaurant_lawn, apartment_lawn;
+StretchedFrame house_lawn_pictures[HOUSE_COUNT];
+StretchedFrame restaurant_lawn_picture, apartment_lawn_picture;
 Sprite manholes[MANHOLE_COUNT];
 Sprite hydrants[HYDRANT_COUNT];
 Sprite cars[CAR_COUNT];
@@ -49,6 +51,12 @@ int32_t engine_started[LANE_COUNT];
 int32_t wheelchair_turned;
 
 double level1_random() { return game_rand() * static_cast<double>(3.0518509e-5f); }
+
+int lawn_width(const Sprite& building, double widening) { return static_cast<int>(building.width * widening); }
+
+int lawn_height(const Sprite& building) {
+    return static_cast<int>(265 - static_cast<double>(building.y) - building.height / 2);
+}
 
 namespace {
 
@@ -93,6 +101,11 @@ bool houses_load() {
 // A lawn lies in front of its building, 20 pixels up into its bottom.
 int lawn_y(const Sprite& building) { return static_cast<int>(building.height + static_cast<double>(building.y) - 20); }
 
+// A lawn's picture stretched once to the size it is drawn at beside its building.
+void lawn_picture_keep(StretchedFrame* picture, const Sprite& lawn, const Sprite& building, double widening) {
+    stretched_frame_make(picture, &lawn, lawn_width(building, widening), lawn_height(building), LEVEL_COLOR_KEY);
+}
+
 void lawns_load() {
     level_picture_load("lev1_lawn.bmp");
     bool created = true;
@@ -100,15 +113,18 @@ void lawns_load() {
         created = level_sprite_create(&house_lawns[i], static_cast<int>(houses[i].x - 5.0), lawn_y(houses[i]), 94, 46,
                                       1, LEVEL1_STILL);
         if (created) sprite_load_frame(&house_lawns[i], &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
+        if (created) lawn_picture_keep(&house_lawn_pictures[i], house_lawns[i], houses[i], LAWN_WIDENING);
     }
     if (created) {
         created = level_sprite_create(&restaurant_lawn, static_cast<int>(restaurant.x - 25.0), lawn_y(restaurant), 94,
                                       46, 1, LEVEL1_STILL);
         if (created) sprite_load_frame(&restaurant_lawn, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
+        if (created) lawn_picture_keep(&restaurant_lawn_picture, restaurant_lawn, restaurant, RESTAURANT_LAWN_WIDENING);
     }
     if (created && level_sprite_create(&apartment_lawn, static_cast<int>(apartment.x - 5.0), lawn_y(apartment), 94, 46,
                                        1, LEVEL1_STILL)) {
         sprite_load_frame(&apartment_lawn, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
+        lawn_picture_keep(&apartment_lawn_picture, apartment_lawn, apartment, LAWN_WIDENING);
     }
     bitmap_unload(&load_bitmap);
 }
@@ -259,6 +275,7 @@ void level1_unload() {
     for (int i = 0; i < HOUSE_COUNT; i++) {
         sprite_destroy(&houses[i]);
         sprite_destroy(&house_lawns[i]);
+        stretched_frame_release(&house_lawn_pictures[i]);
     }
     sprite_destroy(&wheelchair);
     for (Sprite& manhole : manholes) sprite_destroy(&manhole);
@@ -268,6 +285,8 @@ void level1_unload() {
     sprite_destroy(&apartment);
     sprite_destroy(&restaurant_lawn);
     sprite_destroy(&apartment_lawn);
+    stretched_frame_release(&restaurant_lawn_picture);
+    stretched_frame_release(&apartment_lawn_picture);
     sprite_destroy(&rider);
     sprite_destroy(&rider_fallen);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "graphics/image.h"
 #include "sprites/sprite.h"
+#include "sprites/stretched_frame.h"
 
 constexpr int HOUSE_COUNT = 40;
 constexpr int MANHOLE_COUNT = 16;
@@ -24,6 +25,9 @@ extern Sprite houses[HOUSE_COUNT];
 extern Sprite apartment;
 extern Sprite house_lawns[HOUSE_COUNT];
 extern Sprite restaurant_lawn, apartment_lawn;
+// Each lawn's picture stretched to the size it is drawn at.
+extern StretchedFrame house_lawn_pictures[HOUSE_COUNT];
+extern StretchedFrame restaurant_lawn_picture, apartment_lawn_picture;
 extern Sprite manholes[MANHOLE_COUNT];
 extern Sprite hydrants[HYDRANT_COUNT];
 extern Sprite cars[CAR_COUNT];
@@ -53,6 +57,13 @@ extern int32_t brake_played[LANE_COUNT];
 extern int32_t shout_state[LANE_COUNT];
 extern int32_t engine_started[LANE_COUNT];
 extern int32_t wheelchair_turned;
+
+// A lawn is drawn wider than its building by these factors, and reaches down to row 313 whatever
+// the building's height offset.
+constexpr double LAWN_WIDENING = 1.3;
+constexpr double RESTAURANT_LAWN_WIDENING = 1.8;
+int lawn_width(const Sprite& building, double widening);
+int lawn_height(const Sprite& building);
 
 // A fresh random number in [0, 1): the 15-bit draw times the single-precision 1/32767, the product
 // kept at full precision (in single precision the top draw would round up to exactly 1).
