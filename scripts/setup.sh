@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 
 purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
-          libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core)
+          libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang-format
+                nlohmann-json3-dev desktop-file-utils appstream groff-base dpkg-dev file lintian)
 fi
 
 missing=()

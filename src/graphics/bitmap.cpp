@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/services/files.h"
 
 BitmapFile load_bitmap;
 

@@ -1,4 +1,4 @@
-// Picks and runs one of the two backends: a real SDL window, or a headless run on a virtual clock.
+// Picks and runs one of the backends: a real SDL window, or a headless run on a virtual clock.
 #pragma once
 #include <string>
 #include <vector>
@@ -19,21 +19,26 @@ struct Options {
     std::string audio_out;        // the mix, written as a WAV file
     std::string soundfont;        // overrides the found General MIDI SoundFont
     int pixel_format = 16;        // 15 asks for the 5:5:5 layout
+
+    // The player's settings: the settings file's, then the command line's.
+    bool integer_scaling = false;     // whole multiples of 640 x 480 only
+    int music_volume = 100;           // percent
+    int effects_volume = 100;         // percent
+    bool mute = false;                // M toggles
+    bool pause_on_focus_loss = true;  // no turn runs while the window is behind another
+    int game_speed = 100;             // percent: 100, 75 or 50 stretch the turn from 30 to 40 or 60 ms
 };
 
-// Starts the chosen backend. False with a one-line reason when it cannot run.
+// Starts the backend the options choose (closing any open one). False with a one-line reason when it
+// cannot run; no backend is open then.
 bool backend_open(const Options& options, std::string* error);
 void backend_close();
-bool backend_is_open();
-const Options& backend_options();
-bool headless();
 
-// Reads the backend's pending events into the key table and the message queue.
+// Reads the open backend's pending events into the key table and the message queue.
 void pump_events();
 
 // Called after every presented frame with its number, counting from 1.
 using FrameObserver = void (*)(int frame);
 void set_frame_observer(FrameObserver observer);
-int frames_presented();
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/music_sequence.h"
+#include "platform/services/music_sequence.h"
 
 namespace {
 

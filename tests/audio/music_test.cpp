@@ -9,7 +9,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "audio_fixtures.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 namespace {
 

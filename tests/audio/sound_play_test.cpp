@@ -179,7 +179,7 @@ TEST_F(SoundTest, StartStopAndRestartRampInsteadOfClicking) {
         largest_jump = std::max(largest_jump, std::abs(out[i] - out[i - 2]));
         loudest = std::max(loudest, std::abs(static_cast<int>(out[i])));
     }
-    EXPECT_GT(loudest, 25000);
+    EXPECT_GT(loudest, 16000);  // +100 of 128 through the mix bus's headroom and limiter
     EXPECT_LT(largest_jump, loudest / 16) << "a jump of " << largest_jump;
 }
 

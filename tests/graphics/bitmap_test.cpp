@@ -55,6 +55,9 @@ struct ConversionCase {
     std::vector<uint16_t> top_row_first;
 };
 
+// Cases print as their names, so that the tests' names stay the same from build to build.
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << "pixel_format_" << c.pixel_format; }
+
 class BitmapConversionTest : public BitmapTest, public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(BitmapConversionTest, TwentyFourBitsBecomeDisplayPixelsTopRowFirst) {
@@ -68,7 +71,8 @@ TEST_P(BitmapConversionTest, TwentyFourBitsBecomeDisplayPixelsTopRowFirst) {
 
 INSTANTIATE_TEST_SUITE_P(PixelFormats, BitmapConversionTest,
                          ::testing::Values(ConversionCase{16, {0x001F, 0xFFFF, 0xF800, 0x07E0}},
-                                           ConversionCase{15, {0x001F, 0x7FFF, 0x7C00, 0x03E0}}));
+                                           ConversionCase{15, {0x001F, 0x7FFF, 0x7C00, 0x03E0}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BitmapTest, LowBitsAreDroppedNotRounded) {
     pixel_format = 16;
@@ -191,6 +195,8 @@ struct RefusedCase {
     BmpFixture bmp;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 BmpFixture with(void (*change)(BmpFixture&)) {
     BmpFixture bmp = two_by_two();
     change(bmp);
@@ -269,7 +275,7 @@ TEST_P(BitmapRefusedTest, RefusedAndRecordKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BitmapRefusedTest, ::testing::ValuesIn(refused_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BitmapTest, MissingFileLeavesTheRecordUntouched) {
     EXPECT_EQ(bitmap_load(&bitmap, (fixture_dir() / "no_such_file.bmp").c_str()), 0);

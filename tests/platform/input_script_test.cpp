@@ -1,9 +1,10 @@
 // Headless input scripts: what a line means and how a bad one is reported.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/keys.h"
-#include "platform/messages.h"
+#include "platform/headless/input_script.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
+#include "platform/testing.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "trace_reader.h"
 
 namespace {
 
@@ -44,9 +47,9 @@ std::string temp_dir() {
 TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
-    for (const char* option :
-         {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at", "--capture-every", "--trace",
-          "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
+    for (const char* option : {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at",
+                               "--capture-every", "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale",
+                               "--assets", "--soundfont", "--config", "--no-config", "--game-speed"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -64,6 +67,8 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
         {"--frames 10", "need --headless"},
         {"--headless --capture /tmp/x", "--capture needs --capture-at or --capture-every"},
         {"--headless --capture /tmp/x --capture-at 1,,2", "bad value '1,,2' for --capture-at"},
+        {"--game-speed 60", "bad value '60' for --game-speed (100, 75 or 50)"},
+        {"--config a.ini --no-config", "--config and --no-config cannot go together"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -74,19 +79,103 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
     }
 }
 
+TEST(CommandLine, VersionIsTheProjectsAndExitsZero) {
+    ProgramRun r = run("--version");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "brindleway " BRINDLEWAY_VERSION "\n");
+}
+
 TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
-    ProgramRun r = run("--assets '" BRINDLEWAY_ASSET_DIR "'",
-                       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
-    EXPECT_NE(r.exit_code, 0);
-    EXPECT_EQ(lines(r.out), 1) << r.out;
-    EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    // Unless a video driver is named, SDL's invisible offscreen and dummy drivers are refused too.
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
+        SCOPED_TRACE(driver);
+        ProgramRun r =
+            run("--assets '" BRINDLEWAY_ASSET_DIR "'",
+                std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") + driver);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    }
+}
+
+TEST(CommandLine, AWindowRunReadsThePlayersSettingsAHeadlessRunOnlyTheOneNamed) {
+    std::string dir = temp_dir();
+    mkdir((dir + "/brindleway").c_str(), 0755);
+    std::ofstream(dir + "/brindleway/brindleway.ini") << "scale = 2\nvolume = 11\n";
+    std::ofstream(dir + "/named.ini") << "\nmute = maybe\n";
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + dir;
+    const std::string headless = "--headless --frames 1 --assets '" BRINDLEWAY_ASSET_DIR "'";
+    const struct {
+        std::string arguments;
+        const char* warning;  // empty: no settings warning
+    } runs[] = {
+        {"--assets '" BRINDLEWAY_ASSET_DIR "'", "/brindleway/brindleway.ini:2: unknown setting 'volume'"},
+        {"--no-config --assets '" BRINDLEWAY_ASSET_DIR "'", ""},
+        {headless, ""},
+        {headless + " --config " + dir + "/named.ini", "/named.ini:2: mute 'maybe' is not true or false"},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.arguments);
+        ProgramRun r = run(c.arguments, env);
+        bool warned = r.out.find(".ini:") != std::string::npos;
+        EXPECT_EQ(warned, *c.warning != 0) << r.out;
+        if (*c.warning) {
+            EXPECT_NE(r.out.find("brindleway: " + dir + c.warning), std::string::npos) << r.out;
+        }
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(CommandLine, ASlowerGameSpeedStretchesEachTurnAndChangesNothingElse) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/keys.txt") << "10 down CONTROL\n10 down 1\n11 up 1\n11 up CONTROL\n40 down UP\n60 up UP\n";
+    std::string traces[3];
+    long wav_bytes[3] = {};
+    const int speeds[] = {100, 75, 50};
+    for (int i = 0; i < 3; ++i) {
+        std::string name = dir + "/" + std::to_string(speeds[i]);
+        ProgramRun r = run("--headless --frames 100 --seed 7 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
+                           "/keys.txt --trace " + name + ".jsonl --audio-out " + name + ".wav --game-speed " +
+                           std::to_string(speeds[i]));
+        ASSERT_EQ(r.exit_code, 0) << r.out;
+        std::ifstream trace(name + ".jsonl");
+        std::stringstream text;
+        text << trace.rdbuf();
+        traces[i] = text.str();
+        struct stat info {};
+        ASSERT_EQ(stat((name + ".wav").c_str(), &info), 0);
+        wav_bytes[i] = info.st_size - 44;
+    }
+    EXPECT_NE(traces[0].find("\"game_state\":1"), std::string::npos) << "the run reached Level 1";
+    EXPECT_EQ(traces[1], traces[0]);
+    EXPECT_EQ(traces[2], traces[0]);
+    // The sound runs on the clock: 30, 40 and 60 ms of it a turn, at the same pitch.
+    EXPECT_NEAR(static_cast<double>(wav_bytes[1]) / wav_bytes[0], 40.0 / 30.0, 0.01);
+    EXPECT_NEAR(static_cast<double>(wav_bytes[2]) / wav_bytes[0], 2.0, 0.01);
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(CommandLine, MissingAssetFolderIsNamed) {
     ProgramRun r = run("--headless --frames 1 --assets /nonexistent/brindleway");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.out.find("/nonexistent/brindleway"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, FindsTheGameFilesFromTheEnvironmentOrNamesEveryFolderItLookedIn) {
+    const std::string elsewhere = temp_dir();
+    const std::string from_elsewhere = "cd '" + elsewhere + "' &&";
+    ProgramRun found = run("--headless --frames 2", from_elsewhere + " BRINDLEWAY_DATA='" BRINDLEWAY_ASSET_DIR "'");
+    EXPECT_EQ(found.exit_code, 0) << found.out;
+    EXPECT_EQ(found.out.find("none of the game's files"), std::string::npos) << found.out;
+
+    ProgramRun lost = run("--headless --frames 2", from_elsewhere + " env -u BRINDLEWAY_DATA");
+    EXPECT_EQ(lost.exit_code, 0) << lost.out;
+    EXPECT_EQ(lines(lost.out), 1) << lost.out;
+    EXPECT_NE(lost.out.find("none of the game's files are in " + elsewhere + " or "), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("/share/games/brindleway"), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("--assets DIR or BRINDLEWAY_DATA"), std::string::npos) << lost.out;
+    std::system(("rm -rf '" + elsewhere + "'").c_str());
 }
 
 TEST(CommandLine, AnInputScriptThatIsNoScriptFileIsNamed) {
@@ -124,24 +213,17 @@ TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
     EXPECT_GT(info.st_size, 100);
     EXPECT_EQ(stat((dir + "/shots/000060.png").c_str(), &info), 0);
     EXPECT_NE(stat((dir + "/shots/000002.png").c_str(), &info), 0);
-    std::ifstream trace(dir + "/trace.jsonl");
-    std::string line;
-    int frames = 0;
-    std::string line9, line10, last;
-    while (std::getline(trace, line)) {
-        ++frames;
-        if (frames == 9) line9 = line;
-        if (frames == 10) line10 = line;
-        last = line;
-        for (const char* field : {"\"game_state\":", "\"overlay_screen\":", "\"menu_selection\":", "\"state_started\":",
-                                  "\"intro_page\":", "\"current_music\":"})
-            ASSERT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    const std::vector<nlohmann::json> trace = trace_read(dir + "/trace.jsonl");
+    ASSERT_EQ(trace.size(), 60u);
+    for (const nlohmann::json& frame : trace) {
+        for (const char* field : {"frame", "game_state", "overlay_screen", "menu_selection", "state_started",
+                                  "intro_page", "current_music"})
+            ASSERT_TRUE(frame.contains(field)) << field << " in " << frame;
     }
-    EXPECT_EQ(frames, 60);
-    EXPECT_NE(line9.find("\"frame\":9,"), std::string::npos);
-    EXPECT_NE(line9.find("\"menu_selection\":0"), std::string::npos);
-    EXPECT_NE(line10.find("\"menu_selection\":1"), std::string::npos) << "the key of frame 10 acts in turn 10";
-    EXPECT_NE(last.find("\"menu_selection\":2"), std::string::npos);
+    EXPECT_EQ(trace[8].at("frame"), 9);
+    EXPECT_EQ(trace[8].at("menu_selection"), 0);
+    EXPECT_EQ(trace[9].at("menu_selection"), 1) << "the key of frame 10 acts in turn 10";
+    EXPECT_EQ(trace.back().at("menu_selection"), 2);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
@@ -151,11 +233,7 @@ TEST(CommandLine, EscapeOnTheMenuQuitsWithZero) {
     ProgramRun r = run("--headless --frames 1000 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
                        "/keys.txt --trace " + dir + "/trace.jsonl");
     EXPECT_EQ(r.exit_code, 0) << r.out;
-    std::ifstream trace(dir + "/trace.jsonl");
-    int frames = 0;
-    std::string line;
-    while (std::getline(trace, line)) ++frames;
-    EXPECT_LT(frames, 10) << "quit long before the frame count ran out";
+    EXPECT_LT(trace_read(dir + "/trace.jsonl").size(), 10u) << "quit long before the frame count ran out";
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

@@ -1,12 +1,16 @@
-// assetgen <asset_dir>: writes every file of the manifest, then one contact sheet per group.
+// assetgen ASSET_DIR [STAMP]: writes every file of the manifest, then one contact sheet per group,
+// then the build's stamp for the folder when one is named.
+// assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "build_stamp.h"
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "draw_kit.h"
+#include "icons.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -49,16 +53,16 @@ bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& p
 
 }  // namespace
 
-Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
-    Canvas canvas(640, 480, false);
-    paint(canvas.cr);
-    return opaque_picture(canvas.surface);
-}
-
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen ASSET_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR\n");
         return 2;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        std::string error;
+        if (write_icons(argv[2], &error)) return 0;
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
     }
     const fs::path root = argv[1];
     Catalogue catalogue;
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     add_music(&catalogue);
 
     ContactSheets sheets;
+    std::vector<fs::path> written;
     std::error_code ec;
     for (const AssetEntry& entry : asset_manifest()) {
         fs::path path = root / asset_disk_path(entry.name);
@@ -85,9 +90,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "assetgen: %s\n", error.c_str());
             return 1;
         }
+        written.push_back(path);
     }
     std::string error;
-    if (!sheets.write(root / "contact", &error)) {
+    if (!sheets.write(root / "contact", &error) || (argc == 3 && !write_build_stamp(argv[2], written, &error))) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }

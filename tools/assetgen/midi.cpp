@@ -1,6 +1,7 @@
 #include "midi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -272,15 +273,19 @@ std::vector<uint8_t> midi_file_bytes(int beats_per_minute, const std::vector<Mid
 
 std::vector<uint8_t> compose(const Song& song) {
     MidiTrack melody{"Melody", {}}, harmony{"Harmony", {}}, bass{"Bass", {}}, drums{"Drums", {}};
+    // Channel volume follows 40 log10(v / 127) dB, so a level moves each value by 10^(dB / 40).
+    auto volume = [&song](int value) {
+        return std::min(127, int(std::lround(value * std::pow(10.0, song.level_db / 40))));
+    };
     melody.program(0, 0, song.melody_program);
-    melody.control(0, 0, 7, 100);
+    melody.control(0, 0, 7, volume(100));
     melody.control(0, 0, 10, 70);
     harmony.program(0, 1, song.harmony_program);
-    harmony.control(0, 1, 7, 72);
+    harmony.control(0, 1, 7, volume(72));
     harmony.control(0, 1, 10, 50);
     bass.program(0, 2, song.bass_program);
-    bass.control(0, 2, 7, 100);
-    drums.control(0, DRUM_CHANNEL, 7, 90);
+    bass.control(0, 2, 7, volume(100));
+    drums.control(0, DRUM_CHANNEL, 7, volume(90));
     uint32_t at = 0;
     for (size_t i = 0; i < song.form.size(); ++i) {
         const Section& s = song.sections.at(size_t(song.form[i] - 'A'));

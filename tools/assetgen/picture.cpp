@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "draw_kit.h"
+
 namespace {
 
 // True when a colour would become the key 0xF81F in 5:6:5 (or 0x7C1F in 5:5:5).
@@ -65,6 +67,12 @@ Picture opaque_picture(cairo_surface_t* surface) {
             p.at(x, y) = off_key(rgb_of(r, g, b));  // opaque surfaces: premultiplied = plain
         }
     return p;
+}
+
+Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
+    Canvas canvas(640, 480, false);
+    paint(canvas.cr);
+    return opaque_picture(canvas.surface);
 }
 
 Picture exact_picture(cairo_surface_t* surface) { return opaque_picture(surface); }

@@ -24,6 +24,9 @@ constexpr uint32_t SHEET_BORDER = 0x404040;   // the lines between sheet cells
 // An opaque picture from a Cairo surface. Colours that would pack to the key are nudged off it.
 Picture opaque_picture(cairo_surface_t* surface);
 
+// A full-screen page: paint draws on an opaque 640 x 480 canvas.
+Picture screen_picture(const std::function<void(cairo_t*)>& paint);
+
 // A sheet of sprite cells: draw_cell paints cell (column, row) on a transparent surface of the
 // cell's size; partial coverage is laid over the outline colour and then cut to opaque or key.
 using CellPainter = std::function<void(cairo_t* cr, int column, int row)>;

@@ -21,15 +21,18 @@ Samples board_loop() {
     const int loop = samples_for(1.44), fade = samples_for(0.09);
     Samples take(loop + fade);
     Noise noise(17);
-    Biquad rumble(Biquad::low_pass, 380, 0.8), hiss(Biquad::band_pass, 1800, 1.5);
+    // The grit of the wheels stays low in the spectrum, under the music, and the whole take is
+    // rounded off above 2 kHz: a hiss that rolls for the whole level buries everything else.
+    Biquad rumble(Biquad::low_pass, 380, 0.8), grit(Biquad::band_pass, 900, 1.5), round(Biquad::low_pass, 2000, 0.7);
     for (size_t i = 0; i < take.size(); ++i) {
         double wobble = 1 + 0.15 * std::sin(2 * M_PI * i / (loop / 6.0));
         float n = noise.next();
-        take[i] = float((rumble.process(n) * 1.4 + hiss.process(n) * 0.25) * wobble);
+        take[i] = float((rumble.process(n) * 1.4 + grit.process(n) * 0.12) * wobble);
     }
-    for (double at : {0.2, 0.68, 1.16}) mix_into(&take, clack(0.06, 900, uint32_t(at * 100)), samples_for(at), 0.9);
+    for (double at : {0.2, 0.68, 1.16}) mix_into(&take, clack(0.06, 700, uint32_t(at * 100)), samples_for(at), 0.7);
+    for (float& v : take) v = round.process(v);
     Samples s = seamless_loop(take, loop, fade);
-    normalise(&s, 0.55);
+    normalise(&s, 0.34);
     return s;
 }
 
@@ -65,17 +68,22 @@ Samples crash() {
     return s;
 }
 
+// The partials of an engine fall away above a few hundred hertz, so the hum sits under the music
+// as a car's does behind its bonnet.
+double mellow(double frequency) { return 1 / (1 + (frequency / 180) * (frequency / 180)); }
+
 // A steady engine hum of whole cycles only, every partial starting at phase 0, so the file loops
 // without a click and also starts and ends at silence.
 Samples engine(double seconds, double fundamental, const double* partials, int count, double firing) {
     Samples s(samples_for(seconds));
     for (size_t i = 0; i < s.size(); ++i) {
         double t = i / RATE, v = 0;
-        for (int k = 0; k < count; ++k) v += partials[k] * std::sin(2 * M_PI * fundamental * (k + 1) * t);
-        double pulse = 1 + 0.35 * std::sin(2 * M_PI * firing * t) + 0.1 * std::sin(2 * M_PI * 0.5 * t);
+        for (int k = 0; k < count; ++k)
+            v += partials[k] * mellow(fundamental * (k + 1)) * std::sin(2 * M_PI * fundamental * (k + 1) * t);
+        double pulse = 1 + 0.7 * std::sin(2 * M_PI * firing * t) + 0.1 * std::sin(2 * M_PI * 0.5 * t);
         s[i] = float(v * pulse);
     }
-    normalise(&s, 0.7);
+    normalise(&s, 0.34);
     return s;
 }
 
@@ -154,7 +162,7 @@ Samples falling_whistle() {
         s[i] = float(std::sin(2 * M_PI * phase) * envelope(t, 0, 0.02, 0.6, 0.1));
     }
     mix_into(&s, clack(0.1, 200, 41), samples_for(0.58), 1.5);
-    normalise(&s, 0.7);
+    normalise(&s, 0.34);
     return s;
 }
 
@@ -168,7 +176,7 @@ Samples flush() {
         float n = noise.next();
         s[i] = float((swirl.process(n) * 2 + rush.process(n)) * envelope(t, 0, 0.08, 1.6, 0.8));
     }
-    normalise(&s, 0.7);
+    normalise(&s, 0.4);
     return s;
 }
 
@@ -200,7 +208,7 @@ SoundMaker maker() {
 
 Samples moan() {
     Samples s = voice(0.9, moan_pitch, moan_formants, moan_loudness, 51);
-    normalise(&s, 0.8);
+    normalise(&s, 0.34);
     return s;
 }
 

@@ -1,0 +1,245 @@
+// One FluidSynth synthesiser and its SoundFont, fed the started track's events as the output is rendered.
+#include "platform/adapters/music_synth.h"
+
+#include <fluidsynth.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/adapters/quiet_stderr.h"
+#include "platform/services/files.h"
+#include "platform/services/music_sequence.h"
+#include "platform/services/sound_device.h"
+
+namespace platform {
+
+struct MusicTrack {
+    MidiSequence sequence;  // read and timed once, at load
+};
+
+struct MusicSynth {
+    SoundOutput* output = nullptr;
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    const MusicTrack* playing = nullptr;  // the started track, until it is stopped
+    size_t next_event = 0;
+    uint64_t position = 0;  // frames rendered since the track started
+    float left[kMixBlockFrames] = {};
+    float right[kMixBlockFrames] = {};
+};
+
+namespace {
+
+constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2/";
+constexpr const char* kDefaultSoundFonts[] = {"default-GM.sf2", "TimGM6mb.sf2"};
+constexpr const char* kPackageHint =
+    "install the Debian package timgm6mb-soundfont or fluid-soundfont-gm, or name one with --soundfont FILE";
+constexpr int kMidiChannels = 16;
+// FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
+constexpr double kSynthGain = 0.5;
+
+// Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
+template <typename Action>
+void locked(MusicSynth* synth, Action action) {
+    sound_output_locked(
+        synth->output, [](void* context) { (*static_cast<Action*>(context))(); }, &action);
+}
+
+void send(fluid_synth_t* synth, const MidiEvent& e) {
+    const int channel = e.status & 0x0F;
+    switch (e.status & 0xF0) {
+        case 0x80: fluid_synth_noteoff(synth, channel, e.data1); break;
+        case 0x90: fluid_synth_noteon(synth, channel, e.data1, e.data2); break;
+        case 0xA0: fluid_synth_key_pressure(synth, channel, e.data1, e.data2); break;
+        case 0xB0: fluid_synth_cc(synth, channel, e.data1, e.data2); break;
+        case 0xC0: fluid_synth_program_change(synth, channel, e.data1); break;
+        case 0xD0: fluid_synth_channel_pressure(synth, channel, e.data1); break;
+        case 0xE0: fluid_synth_pitch_bend(synth, channel, e.data2 << 7 | e.data1); break;
+        default: break;
+    }
+}
+
+// Frames to render before the started track's next event is due (all of them when none is).
+int frames_until_next_event(const MusicSynth* music, int frames) {
+    if (!music->playing) return frames;
+    const std::vector<MidiEvent>& events = music->playing->sequence.events;
+    if (music->next_event >= events.size()) return frames;
+    const uint64_t due = events[music->next_event].frame;
+    return due - music->position < static_cast<uint64_t>(frames) ? static_cast<int>(due - music->position) : frames;
+}
+
+void send_due_events(MusicSynth* music) {
+    if (!music->playing) return;
+    const std::vector<MidiEvent>& events = music->playing->sequence.events;
+    while (music->next_event < events.size() && events[music->next_event].frame <= music->position)
+        send(music->synth, events[music->next_event++]);
+}
+
+// Each event starts on its own frame: the block is rendered in pieces between events.
+void render(void* context, float* left, float* right, int frames) {
+    auto music = static_cast<MusicSynth*>(context);
+    for (int done = 0; done < frames;) {
+        send_due_events(music);
+        const int piece = frames_until_next_event(music, frames - done);
+        fluid_synth_write_float(music->synth, piece, music->left, done, 1, music->right, done, 1);
+        music->position += static_cast<uint64_t>(piece);
+        done += piece;
+    }
+    for (int i = 0; i < frames; ++i) {
+        left[i] += music->left[i];
+        right[i] += music->right[i];
+    }
+}
+
+// Notes go into their release, sustained ones too, so a stop never cuts a sound off.
+void release_notes(fluid_synth_t* synth) {
+    fluid_synth_all_notes_off(synth, -1);
+    for (int channel = 0; channel < kMidiChannels; ++channel) fluid_synth_cc(synth, channel, 64, 0);
+}
+
+// What a track may rely on at its start, without cutting off the release of the last one.
+void reset_channels(fluid_synth_t* synth) {
+    for (int channel = 0; channel < kMidiChannels; ++channel) {
+        fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
+        fluid_synth_cc(synth, channel, 0, 0);    // bank 0
+        fluid_synth_cc(synth, channel, 7, 100);  // volume
+        fluid_synth_cc(synth, channel, 10, 64);  // pan centre
+        fluid_synth_program_change(synth, channel, 0);
+    }
+}
+
+void stop_track(MusicSynth* music) {
+    music->playing = nullptr;
+    release_notes(music->synth);
+}
+
+// The SoundFont to load and where its name came from; false (after saying why) when there is none.
+bool choose_soundfont(const std::string& named, std::string* path, std::string* origin) {
+    const char* environment = std::getenv("BRINDLEWAY_SOUNDFONT");
+    if (!named.empty()) {
+        *path = named;
+        *origin = "--soundfont";
+    } else if (environment && *environment) {
+        *path = environment;
+        *origin = "BRINDLEWAY_SOUNDFONT";
+    } else {
+        for (const char* name : kDefaultSoundFonts) {
+            *path = std::string(kSoundFontFolder) + name;
+            *origin = "the system";
+            if (!not_a_file(*path)) return true;
+        }
+        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", kSoundFontFolder,
+                     kPackageHint);
+        return false;
+    }
+    const char* problem = not_a_file(*path);
+    if (!problem) return true;
+    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path->c_str(),
+                 origin->c_str(), problem, kPackageHint);
+    return false;
+}
+
+void silence_fluidsynth_log() {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(level, nullptr, nullptr);
+}
+
+bool load_soundfont_quietly(fluid_synth_t* synth, const std::string& path) {
+    QuietStderr quiet;
+    return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
+}
+
+}  // namespace
+
+MusicSynth* music_synth_open(SoundOutput* output, const std::string& soundfont) {
+    if (!output) return nullptr;
+    silence_fluidsynth_log();
+    std::string path, origin;
+    if (!choose_soundfont(soundfont, &path, &origin)) return nullptr;
+
+    auto music = new MusicSynth;
+    music->output = output;
+    music->settings = new_fluid_settings();
+    fluid_settings_setnum(music->settings, "synth.sample-rate", kOutputRate);
+    fluid_settings_setint(music->settings, "synth.lock-memory", 0);
+    fluid_settings_setnum(music->settings, "synth.gain", kSynthGain);
+    music->synth = new_fluid_synth(music->settings);
+    const char* problem = !fluid_is_soundfont(path.c_str())                              ? "is not a SoundFont"
+                          : !music->synth || !load_soundfont_quietly(music->synth, path) ? "does not load"
+                                                                                         : nullptr;
+    if (problem) {
+        std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path.c_str(),
+                     origin.c_str(), problem, kPackageHint);
+        music_synth_close(music);
+        return nullptr;
+    }
+    sound_output_set_source(output, &render, music);
+    return music;
+}
+
+void music_synth_close(MusicSynth* music) {
+    if (!music) return;
+    if (music->synth) {
+        sound_output_set_source(music->output, nullptr, nullptr);  // the mixer lets go of it here
+        delete_fluid_synth(music->synth);
+    }
+    delete_fluid_settings(music->settings);
+    delete music;
+}
+
+MusicTrack* music_track_load(MusicSynth* music, const char* game_name) {
+    if (!music) return nullptr;
+    auto track = new MusicTrack;
+    std::string bytes;
+    bool read = read_whole_file(game_name, &bytes);
+    if (!read || !parse_midi_file(bytes, kOutputRate, &track->sequence)) {
+        if (read) report_unreadable(game_name);
+        delete track;
+        return nullptr;
+    }
+    return track;
+}
+
+void music_track_release(MusicSynth* music, MusicTrack* track) {
+    if (!track) return;
+    if (music)
+        locked(music, [&] {
+            if (music->playing == track) stop_track(music);
+        });
+    delete track;
+}
+
+void music_track_play(MusicSynth* music, MusicTrack* track) {
+    if (!music || !track) return;
+    locked(music, [&] {
+        stop_track(music);
+        reset_channels(music->synth);
+        music->playing = track;
+        music->next_event = 0;
+        music->position = 0;
+    });
+}
+
+void music_track_stop(MusicSynth* music, MusicTrack* track) {
+    if (!music) return;
+    locked(music, [&] {
+        if (music->playing == track) stop_track(music);
+    });
+}
+
+void music_stop_all(MusicSynth* music) {
+    if (!music) return;
+    locked(music, [&] { stop_track(music); });
+}
+
+bool music_track_playing(MusicSynth* music, MusicTrack* track) {
+    if (!music || !track) return false;
+    bool playing = false;
+    locked(music, [&] { playing = music->playing == track && music->position < track->sequence.end_frame; });
+    return playing;
+}
+
+}  // namespace platform
