@@ -7,7 +7,7 @@
 #include "fuzz_support.h"
 #include "graphics/bitmap.h"
 #include "graphics/image.h"
-#include "platform/files.h"
+#include "platform/services/files.h"
 #include "sprites/collision.h"
 #include "sprites/sprite.h"
 

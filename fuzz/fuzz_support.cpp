@@ -9,7 +9,7 @@
 #include "audio/sound.h"
 #include "graphics/display.h"
 #include "platform/backend.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "fuzz_support.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/music_sequence.h"
-#include "platform/sound_device.h"
+#include "platform/services/clock.h"
+#include "platform/services/files.h"
+#include "platform/services/music_sequence.h"
+#include "platform/services/sound_device.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool music = [] {

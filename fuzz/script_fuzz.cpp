@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/headless.h"
-#include "platform/keys.h"
-#include "platform/messages.h"
+#include "platform/headless/input_script.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool keys = platform::keys_open();

@@ -2,8 +2,8 @@
 // frequency and a pan taken from the input, once and looping, beside a copy, mixed on the clock.
 #include "audio/sound.h"
 #include "fuzz_support.h"
-#include "platform/clock.h"
-#include "platform/files.h"
+#include "platform/services/clock.h"
+#include "platform/services/files.h"
 
 namespace {
 

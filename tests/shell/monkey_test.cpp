@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "headless_game.h"
-#include "platform/headless.h"
+#include "platform/headless/input_script.h"
 #include "shell/game_state.h"
 
 namespace {
