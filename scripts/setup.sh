@@ -10,7 +10,7 @@ purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
           libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
 if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang-format
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
                 nlohmann-json3-dev desktop-file-utils appstream groff-base dpkg-dev file lintian
                 clang libclang-rt-14-dev)
 fi

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr float kMusicLevel = 0.1f;  // what the stand-in music adds to every frame
+constexpr float MUSIC_LEVEL = 0.1f;  // what the stand-in music adds to every frame
 
 void constant_music(void*, float* left, float* right, int frames) {
-    for (int i = 0; i < frames; ++i) left[i] += kMusicLevel, right[i] += kMusicLevel;
+    for (int i = 0; i < frames; ++i) left[i] += MUSIC_LEVEL, right[i] += MUSIC_LEVEL;
 }
 
 void keep_last(void* context, const int16_t* frames, int frame_count) {
@@ -43,7 +43,7 @@ int steady_sample(int music, int effects) {
 }
 
 TEST(Volumes, MusicAndEffectsEachScaleTheirOwnPartOfTheMix) {
-    const double effect = 50.0 / 128.0 * 32768.0, music = kMusicLevel * 32768.0;
+    const double effect = 50.0 / 128.0 * 32768.0, music = MUSIC_LEVEL * 32768.0;
     const struct {
         int music, effects;
         double music_gain, effects_gain;  // the square of the share: half way sounds half as loud

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kFrames = 8480;
+constexpr int FRAMES = 8480;
 enum Stage { MENU = 0, LEVEL1 = 1, LEVEL2 = 2, LEVEL3 = 3, WIN = 4 };
 
 // One run of the script for all the tests: its trace and its mixed sound.
@@ -26,7 +26,7 @@ class FullGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::string wav = ::testing::TempDir() + "full_game." + std::to_string(getpid()) + ".wav";
-        trace_ = run_script("full_game.txt", kFrames, 20240611, "--audio-out '" + wav + "'");
+        trace_ = run_script("full_game.txt", FRAMES, 20240611, "--audio-out '" + wav + "'");
         std::ifstream in(wav, std::ios::binary);
         samples_ = read_wav_samples(std::string(std::istreambuf_iterator<char>(in), {}));
         std::remove(wav.c_str());
@@ -42,10 +42,10 @@ std::vector<int16_t> FullGame::samples_;
 double decibels(double mean_square) { return 10 * std::log10(mean_square / (32768.0 * 32768.0) + 1e-20); }
 
 TEST_F(FullGame, PlaysFromTheMenuThroughEveryLevelToTheWinScreen) {
-    ASSERT_EQ(trace_.size(), size_t(kFrames));
+    ASSERT_EQ(trace_.size(), static_cast<size_t>(FRAMES));
     // The stages the game passes through, in the order they first appear.
     std::vector<int> stages;
-    for (int frame = 0; frame < kFrames; ++frame)
+    for (int frame = 0; frame < FRAMES; ++frame)
         if (stages.empty() || stages.back() != stage_at(frame)) stages.push_back(stage_at(frame));
     EXPECT_EQ(stages, (std::vector<int>{MENU, LEVEL1, LEVEL2, LEVEL3, WIN, MENU}));
     const nlohmann::json& last = trace_.back();
@@ -56,26 +56,26 @@ TEST_F(FullGame, PlaysFromTheMenuThroughEveryLevelToTheWinScreen) {
 // The menu and every level at one loudness, effects over the music without a jolt, and a mix
 // that never reaches full scale.
 TEST_F(FullGame, MenuAndEveryLevelSoundAsLoudAsEachOtherAndNothingClips) {
-    ASSERT_EQ(trace_.size(), size_t(kFrames));
+    ASSERT_EQ(trace_.size(), static_cast<size_t>(FRAMES));
     ASSERT_FALSE(samples_.empty());
-    const size_t per_frame = samples_.size() / 2 / kFrames;
+    const size_t per_frame = samples_.size() / 2 / FRAMES;
     ASSERT_EQ(per_frame, 1323u) << "44,100 frames a second at 33.3 game frames";
 
     // The mean square of each stage, and its loudest tenth of a second.
-    constexpr size_t kWindow = 4410;
+    constexpr size_t WINDOW = 4410;
     std::map<int, double> energy, loudest_window;
     std::map<int, size_t> count;
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < FRAMES; ++frame) {
         const int stage = stage_at(frame);
         for (size_t i = frame * per_frame * 2; i < (frame + 1) * per_frame * 2; ++i)
-            energy[stage] += double(samples_[i]) * samples_[i];
+            energy[stage] += static_cast<double>(samples_[i]) * samples_[i];
         count[stage] += per_frame * 2;
     }
-    for (size_t start = 0; start + kWindow <= samples_.size() / 2; start += kWindow) {
+    for (size_t start = 0; start + WINDOW <= samples_.size() / 2; start += WINDOW) {
         double sum = 0;
-        for (size_t i = start * 2; i < (start + kWindow) * 2; ++i) sum += double(samples_[i]) * samples_[i];
-        const int stage = stage_at(int(start / per_frame));
-        loudest_window[stage] = std::max(loudest_window[stage], sum / (kWindow * 2));
+        for (size_t i = start * 2; i < (start + WINDOW) * 2; ++i) sum += static_cast<double>(samples_[i]) * samples_[i];
+        const int stage = stage_at(static_cast<int>(start / per_frame));
+        loudest_window[stage] = std::max(loudest_window[stage], sum / (WINDOW * 2));
     }
     double quietest = 0, loudest = -200;
     for (int stage : {MENU, LEVEL1, LEVEL2, LEVEL3}) {

@@ -33,7 +33,7 @@ std::vector<std::string> every_key() {
 // Mostly the keys of play held for a while, now and then any key, a level jump, Escape or a click.
 std::string monkey_script(uint32_t seed) {
     std::mt19937 random(seed);
-    auto below = [&](int n) { return int(random() % uint32_t(n)); };
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
     const std::vector<std::string> keys = every_key();
     const char* play_keys[] = {"LEFT", "RIGHT", "UP", "DOWN", "SPACE", "RETURN", "C"};
     std::ostringstream script;
@@ -43,7 +43,7 @@ std::string monkey_script(uint32_t seed) {
             const char* key = play_keys[below(7)];
             script << frame << " down " << key << "\n" << frame + 1 + below(40) << " up " << key << "\n";
         } else if (roll < 82) {
-            const std::string& key = keys[below(int(keys.size()))];
+            const std::string& key = keys[below(static_cast<int>(keys.size()))];
             script << frame << " down " << key << "\n" << frame + below(10) << " up " << key << "\n";
         } else if (roll < 92) {
             const int level = 1 + below(3);

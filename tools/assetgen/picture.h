@@ -13,8 +13,8 @@ struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0xRRGGBB, top row first
 
-    uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
-    uint32_t& at(int x, int y) { return pixels[size_t(y) * width + x]; }
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 constexpr uint32_t KEY_COLOR = 0xFF00FF;      // magenta, 0xF81F once packed to 5:6:5

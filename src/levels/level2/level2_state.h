@@ -134,5 +134,8 @@ extern int level2_music;
 
 // Every sprite of the level shares these.
 constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
+// Makes the littles someone throws, off screen, with `frames` frames from the cells of the littles
+// picture starting at first_cell; false when one could not be made.
+bool littles_load(Sprite (&littles)[LITTLE_COUNT], int frames, int first_cell);
 // Whether the locked back buffer (holding the room's scan picture) has the colour in the rectangle.
 bool scan_has(int x1, int y1, int x2, int y2, uint16_t color);

@@ -12,6 +12,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/sound_device.h"
 #include "platform/services/turn_log.h"
 
 namespace platform::detail {
@@ -125,6 +126,31 @@ bool invisible_driver_unasked() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+void show_last_frame() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+// While the window is behind another no turn runs and the sound holds still, so nothing (Level 1's
+// timer least of all) moves on; keys let go meanwhile are still let go.
+void wait_for_focus() {
+    sound_output_pause(true);
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            post_message(MSG_DESTROY, 0, 0);
+            break;
+        }
+        if (event.type == SDL_KEYUP) handle_key(event.key, false);
+        if (event.type != SDL_WINDOWEVENT) continue;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) show_last_frame();
+    }
+    sound_output_pause(false);
+}
+
 void sdl_close();
 
 bool sdl_open(const Options& options, std::string* error) {
@@ -184,6 +210,10 @@ void sdl_pump() {
             case SDL_QUIT: post_message(MSG_DESTROY, 0, 0); break;
             case SDL_KEYDOWN: handle_key(event.key, true); break;
             case SDL_KEYUP: handle_key(event.key, false); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && player_settings().pause_on_focus_loss)
+                    wait_for_focus();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     int x = clamp(event.button.x, 0, LOGICAL_WIDTH - 1);
@@ -211,10 +241,7 @@ bool sdl_present(const Frame& frame) {
     int pitch = frame.pitch;
     const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
     SDL_UpdateTexture(texture, nullptr, pixels, pitch);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    show_last_frame();
     turn_log_window_presented();
     return true;
 }

@@ -27,19 +27,19 @@ struct MusicSynth {
     const MusicTrack* playing = nullptr;  // the started track, until it is stopped
     size_t next_event = 0;
     uint64_t position = 0;  // frames rendered since the track started
-    float left[kMixBlockFrames] = {};
-    float right[kMixBlockFrames] = {};
+    float left[MIX_BLOCK_FRAMES] = {};
+    float right[MIX_BLOCK_FRAMES] = {};
 };
 
 namespace {
 
-constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2/";
-constexpr const char* kDefaultSoundFonts[] = {"default-GM.sf2", "TimGM6mb.sf2"};
-constexpr const char* kPackageHint =
+constexpr const char* SOUND_FONT_FOLDER = "/usr/share/sounds/sf2/";
+constexpr const char* DEFAULT_SOUND_FONTS[] = {"default-GM.sf2", "TimGM6mb.sf2"};
+constexpr const char* PACKAGE_HINT =
     "install the Debian package timgm6mb-soundfont or fluid-soundfont-gm, or name one with --soundfont FILE";
-constexpr int kMidiChannels = 16;
+constexpr int MIDI_CHANNELS = 16;
 // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
-constexpr double kSynthGain = 0.5;
+constexpr double SYNTH_GAIN = 0.5;
 
 // Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
 template <typename Action>
@@ -97,12 +97,12 @@ void render(void* context, float* left, float* right, int frames) {
 // Notes go into their release, sustained ones too, so a stop never cuts a sound off.
 void release_notes(fluid_synth_t* synth) {
     fluid_synth_all_notes_off(synth, -1);
-    for (int channel = 0; channel < kMidiChannels; ++channel) fluid_synth_cc(synth, channel, 64, 0);
+    for (int channel = 0; channel < MIDI_CHANNELS; ++channel) fluid_synth_cc(synth, channel, 64, 0);
 }
 
 // What a track may rely on at its start, without cutting off the release of the last one.
 void reset_channels(fluid_synth_t* synth) {
-    for (int channel = 0; channel < kMidiChannels; ++channel) {
+    for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
         fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
         fluid_synth_cc(synth, channel, 0, 0);    // bank 0
         fluid_synth_cc(synth, channel, 7, 100);  // volume
@@ -126,19 +126,19 @@ bool choose_soundfont(const std::string& named, std::string* path, std::string* 
         *path = environment;
         *origin = "BRINDLEWAY_SOUNDFONT";
     } else {
-        for (const char* name : kDefaultSoundFonts) {
-            *path = std::string(kSoundFontFolder) + name;
+        for (const char* name : DEFAULT_SOUND_FONTS) {
+            *path = std::string(SOUND_FONT_FOLDER) + name;
             *origin = "the system";
             if (!not_a_file(*path)) return true;
         }
-        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", kSoundFontFolder,
-                     kPackageHint);
+        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", SOUND_FONT_FOLDER,
+                     PACKAGE_HINT);
         return false;
     }
     const char* problem = not_a_file(*path);
     if (!problem) return true;
     std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path->c_str(),
-                 origin->c_str(), problem, kPackageHint);
+                 origin->c_str(), problem, PACKAGE_HINT);
     return false;
 }
 
@@ -163,16 +163,16 @@ MusicSynth* music_synth_open(SoundOutput* output, const std::string& soundfont) 
     auto music = new MusicSynth;
     music->output = output;
     music->settings = new_fluid_settings();
-    fluid_settings_setnum(music->settings, "synth.sample-rate", kOutputRate);
+    fluid_settings_setnum(music->settings, "synth.sample-rate", OUTPUT_RATE);
     fluid_settings_setint(music->settings, "synth.lock-memory", 0);
-    fluid_settings_setnum(music->settings, "synth.gain", kSynthGain);
+    fluid_settings_setnum(music->settings, "synth.gain", SYNTH_GAIN);
     music->synth = new_fluid_synth(music->settings);
     const char* problem = !fluid_is_soundfont(path.c_str())                              ? "is not a SoundFont"
                           : !music->synth || !load_soundfont_quietly(music->synth, path) ? "does not load"
                                                                                          : nullptr;
     if (problem) {
         std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path.c_str(),
-                     origin.c_str(), problem, kPackageHint);
+                     origin.c_str(), problem, PACKAGE_HINT);
         music_synth_close(music);
         return nullptr;
     }
@@ -195,7 +195,7 @@ MusicTrack* music_track_load(MusicSynth* music, const char* game_name) {
     auto track = new MusicTrack;
     std::string bytes;
     bool read = read_whole_file(game_name, &bytes);
-    if (!read || !parse_midi_file(bytes, kOutputRate, &track->sequence)) {
+    if (!read || !parse_midi_file(bytes, OUTPUT_RATE, &track->sequence)) {
         if (read) report_unreadable(game_name);
         delete track;
         return nullptr;

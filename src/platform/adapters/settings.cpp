@@ -15,7 +15,7 @@
 namespace platform {
 namespace {
 
-constexpr off_t kMostBytes = 64 * 1024;  // far more than any settings file
+constexpr off_t MOST_BYTES = 64 * 1024;  // far more than any settings file
 
 struct IntSetting {
     const char* name;
@@ -150,7 +150,7 @@ bool read_text(const std::string& path, std::string* text, std::string* reason) 
         *reason = "not a file";
         return false;
     }
-    if (info.st_size > kMostBytes) {
+    if (info.st_size > MOST_BYTES) {
         *reason = "too big for a settings file (" + std::to_string(info.st_size) + " bytes)";
         return false;
     }
@@ -161,7 +161,7 @@ bool read_text(const std::string& path, std::string* text, std::string* reason) 
     }
     char chunk[4096];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text->size() <= kMostBytes) text->append(chunk, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text->size() <= MOST_BYTES) text->append(chunk, n);
     std::fclose(file);
     for (char c : *text) {
         unsigned char u = static_cast<unsigned char>(c);

@@ -7,10 +7,10 @@ namespace platform {
 // Linear up to the knee, then a tanh curve that leaves the knee at the same slope and bends
 // towards the ceiling.
 float limit_sample(float value) {
-    const float level = std::fabs(value * kMixHeadroom);
-    if (level <= kLimiterKnee) return value * kMixHeadroom;
-    constexpr float range = kLimiterCeiling - kLimiterKnee;
-    const float limited = kLimiterKnee + range * std::tanh((level - kLimiterKnee) / range);
+    const float level = std::fabs(value * MIX_HEADROOM);
+    if (level <= LIMITER_KNEE) return value * MIX_HEADROOM;
+    constexpr float range = LIMITER_CEILING - LIMITER_KNEE;
+    const float limited = LIMITER_KNEE + range * std::tanh((level - LIMITER_KNEE) / range);
     return std::copysign(limited, value);
 }
 

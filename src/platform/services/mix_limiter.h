@@ -4,9 +4,9 @@
 
 namespace platform {
 
-constexpr float kMixHeadroom = 0.7079458f;  // -3 dB on the whole sum
-constexpr float kLimiterKnee = 0.5f;        // below this the mix passes unchanged
-constexpr float kLimiterCeiling = 0.9f;     // about -0.9 dBFS: the curve bends towards it, never past
+constexpr float MIX_HEADROOM = 0.7079458f;  // -3 dB on the whole sum
+constexpr float LIMITER_KNEE = 0.5f;        // below this the mix passes unchanged
+constexpr float LIMITER_CEILING = 0.9f;     // about -0.9 dBFS: the curve bends towards it, never past
 
 // One sample of the summed mix (full scale 1.0) through the headroom and the limiter's curve.
 float limit_sample(float value);
