@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(event.data1 < 0x80 && event.data2 < 0x80, "data bytes have seven bits");
             previous = event.frame;
         }
-        require(sequence.end_frame <= static_cast<uint64_t>(24 * 3600) * platform::OUTPUT_RATE, "the end comes within a day");
+        require(sequence.end_frame <= static_cast<uint64_t>(24 * 3600) * platform::OUTPUT_RATE,
+                "the end comes within a day");
     }
 
     const int id = music_load_midi(scratch_file(data, size).c_str());

@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PaletteEntry palette[256], loaded[256] = {};
-    for (int i = 0; i < 256; ++i) palette[i] = PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(i ^ 0x55), 7, 4};
+    for (int i = 0; i < 256; ++i)
+        palette[i] = PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(i ^ 0x55), 7, 4};
     palette_parse(reinterpret_cast<const char*>(data), size, palette);
     const std::string& path = scratch_file(nullptr, 0);
     require(palette_save_file(path.c_str(), palette) == 1, "the palette saves");

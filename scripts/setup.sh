@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6m
           libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
 if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
-                nlohmann-json3-dev desktop-file-utils appstream groff-base dpkg-dev file lintian
+                desktop-file-utils appstream groff-base dpkg-dev file lintian
                 clang libclang-rt-14-dev)
 fi
 

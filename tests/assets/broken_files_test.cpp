@@ -92,8 +92,8 @@ TEST(BrokenFiles, PaletteFileDeletedCutOrRandom) {
     fs::create_directories(work);
     const fs::path path = work / "PALDATA2.PAL";
     PaletteEntry saved[256];
-    for (int i = 0; i < 256; ++i) saved[i] = PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(i / 2),
-                                static_cast<uint8_t>(255 - i), 4};
+    for (int i = 0; i < 256; ++i)
+        saved[i] = PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(i / 2), static_cast<uint8_t>(255 - i), 4};
     std::mt19937 random(1218);
     for (Breakage how : {Breakage::deleted, Breakage::truncated, Breakage::random_bytes}) {
         ASSERT_EQ(palette_save_file(path.c_str(), saved), 1);

@@ -10,6 +10,7 @@ constexpr int LITTLE_COUNT = 10;
 constexpr int BARREL_COUNT = 3;
 constexpr int TOILET_COUNT = 3;
 constexpr int MESSAGE_COUNT = 7;
+constexpr int LEVEL2_HEALTH_X = 8, LEVEL2_HEALTH_Y = 8;  // the health display, white
 
 // Messages, by frame of the message sprite.
 enum Level2Message : int32_t {

@@ -29,7 +29,7 @@ struct Glyph {
 
 Glyph glyphs[LAST_GLYPH - FIRST_GLYPH + 1];
 bool loaded = false;
-int ascender = 0;
+int ascender = 0, line_height = 0;
 
 bool cache_glyph(FT_Face face, int code) {
     if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return false;
@@ -46,6 +46,12 @@ bool cache_glyph(FT_Face face, int code) {
         for (int x = 0; x < g.width; ++x) g.coverage[y * g.width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
     }
     return true;
+}
+
+const Glyph& glyph_of(char c) {
+    int code = static_cast<unsigned char>(c);
+    if (code < FIRST_GLYPH || code > LAST_GLYPH) code = '?';
+    return glyphs[code - FIRST_GLYPH];
 }
 
 }  // namespace
@@ -66,6 +72,7 @@ bool text_open() {
     }
     FT_Set_Pixel_Sizes(face, 0, FONT_PIXEL_SIZE);
     ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    line_height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
     bool ok = true;
     for (int code = FIRST_GLYPH; code <= LAST_GLYPH; ++code) ok = cache_glyph(face, code) && ok;
     FT_Done_Face(face);
@@ -89,9 +96,7 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
     int width = surface_width(surface), height = surface_height(surface);
     int pen = x, baseline = y + ascender;
     for (const char* p = text; *p; ++p) {
-        int code = static_cast<unsigned char>(*p);
-        if (code < FIRST_GLYPH || code > LAST_GLYPH) code = '?';
-        const Glyph& g = glyphs[code - FIRST_GLYPH];
+        const Glyph& g = glyph_of(*p);
         for (int gy = 0; gy < g.rows; ++gy) {
             int py = baseline - g.top + gy;
             if (py < 0 || py >= height) continue;
@@ -105,5 +110,14 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
     }
     return true;
 }
+
+int text_width(const char* text, int length) {
+    if (!text || !loaded) return 0;
+    int width = 0;
+    for (int i = 0; i < length && text[i]; ++i) width += glyph_of(text[i]).advance;
+    return width;
+}
+
+int text_line_height() { return loaded ? line_height : 0; }
 
 }  // namespace platform
