@@ -2,7 +2,11 @@
 #include "platform/adapters/music_synth.h"
 
 #include <fluidsynth.h>
+#ifdef _OPENMP
+#include <omp.h>
+#endif
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -27,6 +31,10 @@ struct MusicSynth {
     const MusicTrack* playing = nullptr;  // the started track, until it is stopped
     size_t next_event = 0;
     uint64_t position = 0;  // frames rendered since the track started
+    // Nothing left to play and nothing sounding, the effects' tails died away: the synthesiser is
+    // not run. The frames passed by meanwhile are kept to take up FluidSynth's block where it was.
+    bool resting = false;
+    uint64_t rested_frames = 0;
     float left[MIX_BLOCK_FRAMES] = {};
     float right[MIX_BLOCK_FRAMES] = {};
 };
@@ -78,9 +86,41 @@ void send_due_events(MusicSynth* music) {
         send(music->synth, events[music->next_event++]);
 }
 
+bool events_left(const MusicSynth* music) {
+    return music->playing && music->next_event < music->playing->sequence.events.size();
+}
+
+// Under a sixteenth of the 16-bit output's step: what is left of the effects' tails once they die
+// away (FluidSynth's reverb never reaches exact zero).
+constexpr float INAUDIBLE = 1.0f / (32768.0f * 16.0f);
+
+// The rendered block is as good as silence, and so would every one after it be until a track plays.
+bool falls_silent(const MusicSynth* music, int frames) {
+    if (events_left(music) || fluid_synth_get_active_voice_count(music->synth) > 0) return false;
+    for (int i = 0; i < frames; ++i)
+        if (std::fabs(music->left[i]) >= INAUDIBLE || std::fabs(music->right[i]) >= INAUDIBLE) return false;
+    return true;
+}
+
+// Renders as many frames as FluidSynth would have rendered into the part of its block that the rest
+// passed by, so events fall on the same frames of its blocks as without the rest.
+void wake(MusicSynth* music) {
+    const int block = fluid_synth_get_internal_bufsize(music->synth);
+    const int owed = static_cast<int>(music->rested_frames % static_cast<uint64_t>(block));
+    if (owed > 0) fluid_synth_write_float(music->synth, owed, music->left, 0, 1, music->right, 0, 1);
+    music->resting = false;
+    music->rested_frames = 0;
+}
+
 // Each event starts on its own frame: the block is rendered in pieces between events.
 void render(void* context, float* left, float* right, int frames) {
     auto music = static_cast<MusicSynth*>(context);
+    if (music->resting && !events_left(music)) {
+        music->rested_frames += static_cast<uint64_t>(frames);
+        music->position += static_cast<uint64_t>(frames);
+        return;
+    }
+    if (music->resting) wake(music);
     for (int done = 0; done < frames;) {
         send_due_events(music);
         const int piece = frames_until_next_event(music, frames - done);
@@ -92,6 +132,7 @@ void render(void* context, float* left, float* right, int frames) {
         left[i] += music->left[i];
         right[i] += music->right[i];
     }
+    music->resting = falls_silent(music, frames);
 }
 
 // Notes go into their release, sustained ones too, so a stop never cuts a sound off.
@@ -149,6 +190,11 @@ void silence_fluidsynth_log() {
 
 bool load_soundfont_quietly(fluid_synth_t* synth, const std::string& path) {
     QuietStderr quiet;
+#ifdef _OPENMP
+    // FluidSynth reads the samples on a team of OpenMP threads, one a core, which spin while they
+    // wait: for a small SoundFont that costs more than twice the reading itself. One reader is quicker.
+    omp_set_num_threads(1);
+#endif
     return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
 }
 
