@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
+./web.sh --no-serve
 cd build
 ctest --output-on-failure -j "$(nproc)"

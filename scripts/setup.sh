@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds.
-# Usage: scripts/setup.sh play|test
+# Usage: scripts/setup.sh play|test|web (web: what the browser build needs, and the native assets it packs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
           libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core)
+web_packages=(emscripten nodejs npm)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick chromium "${web_packages[@]}")
+elif [ "$purpose" = web ]; then
+  packages+=("${web_packages[@]}")
 fi
 
 missing=()
@@ -34,6 +37,8 @@ elif [ "$purpose" = test ]; then
 fi
 if [ "$purpose" = test ]; then
   cmake --build "$build"
+elif [ "$purpose" = web ]; then
+  cmake --build "$build" --target assets
 else
   cmake --build "$build" --target brindleway assets
 fi

@@ -21,7 +21,7 @@ bool backend_open(const Options& options, std::string* error) {
     clear_messages();
     release_all_keys();
     set_display_pixel_format(options.pixel_format);
-    bool ok = options.headless ? detail::headless_open(options, error) : detail::sdl_open(options, error);
+    bool ok = options.headless ? detail::headless_open(options, error) : detail::window_open(options, error);
     is_open = ok;
     return ok;
 }
@@ -31,7 +31,7 @@ void backend_close() {
     if (current.headless)
         detail::headless_close();
     else
-        detail::sdl_close();
+        detail::window_close();
     is_open = false;
     current = Options{};
 }
@@ -41,7 +41,7 @@ const Options& backend_options() { return current; }
 bool headless() { return !is_open || current.headless; }
 
 void pump_events() {
-    if (is_open && !current.headless) detail::sdl_pump();
+    if (is_open && !current.headless) detail::window_pump();
 }
 
 void set_frame_observer(FrameObserver o) { observer = o; }

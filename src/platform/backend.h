@@ -1,5 +1,7 @@
-// Picks and runs one of the two backends: a real SDL window, or a headless run on a virtual clock.
+// Picks and runs one of the two backends: a window (SDL's, or the page's canvas in the browser), or a
+// headless run on a virtual clock.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,9 @@ void pump_events();
 using FrameObserver = void (*)(int frame);
 void set_frame_observer(FrameObserver observer);
 int frames_presented();
+
+// Runs turns until one returns false: back to back natively and headless, where each turn waits out
+// its own period; in the page, one turn per period of page time on the browser's animation frames.
+void run_turns(bool (*turn)(), uint32_t period_ms);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// What backend.cpp and display_device.cpp ask of the two backends.
+// What backend.cpp and display_device.cpp ask of the two backends. The window is SDL's natively
+// and the page's canvas in the browser build; each build links one.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,10 +8,10 @@
 
 namespace platform::detail {
 
-bool sdl_open(const Options& options, std::string* error);
-void sdl_close();
-void sdl_pump();
-bool sdl_present(const uint16_t* pixels, int pitch, int width, int height, int pixel_format);
+bool window_open(const Options& options, std::string* error);
+void window_close();
+void window_pump();
+bool window_present(const uint16_t* pixels, int pitch, int width, int height, int pixel_format);
 
 bool headless_open(const Options& options, std::string* error);
 void headless_close();

@@ -97,7 +97,7 @@ int clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : 
 
 }  // namespace
 
-bool sdl_open(const Options& options, std::string* error) {
+bool window_open(const Options& options, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = std::string("cannot open a window (") + SDL_GetError() +
                  "); is a display available? Use --headless to run without one";
@@ -112,7 +112,7 @@ bool sdl_open(const Options& options, std::string* error) {
     if (!window || !renderer) {
         *error = std::string("cannot open a window (") + SDL_GetError() +
                  "); is a display available? Use --headless to run without one";
-        sdl_close();
+        window_close();
         return false;
     }
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
@@ -120,7 +120,7 @@ bool sdl_open(const Options& options, std::string* error) {
     return true;
 }
 
-void sdl_close() {
+void window_close() {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -132,7 +132,7 @@ void sdl_close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void sdl_pump() {
+void window_pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -151,7 +151,7 @@ void sdl_pump() {
     }
 }
 
-bool sdl_present(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
+bool window_present(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
     if (!texture || texture_format_bits != pixel_format) {
         if (texture) SDL_DestroyTexture(texture);
         Uint32 format = pixel_format == 15 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;

@@ -40,7 +40,7 @@ bool display_present(PixelSurface* frame) {
     shown_pitch = pitch;
     bool ok = true;
     if (backend_is_open() && !headless())
-        ok = detail::sdl_present(pixels, pitch, surface_width(frame), surface_height(frame), format_bits);
+        ok = detail::window_present(pixels, pitch, surface_width(frame), surface_height(frame), format_bits);
     detail::frame_presented();
     return ok;
 }

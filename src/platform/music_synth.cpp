@@ -1,18 +1,11 @@
-// One FluidSynth synthesiser and its SoundFont, fed the started track's events as the output is rendered.
+// The music sequencer: the started track's events sent to the synthesiser as the output is rendered.
 #include "platform/music_synth.h"
 
-#include <fluidsynth.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "platform/audio_quiet_stderr.h"
-#include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/music_engine.h"
 #include "platform/music_sequence.h"
 #include "platform/sound_device.h"
 
@@ -24,8 +17,7 @@ struct MusicTrack {
 
 struct MusicSynth {
     SoundOutput* output = nullptr;
-    fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
+    SynthEngine* engine = nullptr;
     const MusicTrack* playing = nullptr;  // the started track, until it is stopped
     size_t next_event = 0;
     uint64_t position = 0;  // frames rendered since the track started
@@ -35,13 +27,7 @@ struct MusicSynth {
 
 namespace {
 
-constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2/";
-constexpr const char* kDefaultSoundFonts[] = {"default-GM.sf2", "TimGM6mb.sf2"};
-constexpr const char* kPackageHint =
-    "install the Debian package timgm6mb-soundfont or fluid-soundfont-gm, or name one with --soundfont FILE";
 constexpr int kMidiChannels = 16;
-// FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
-constexpr double kSynthGain = 0.5;
 
 // Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
 template <typename Action>
@@ -50,18 +36,9 @@ void locked(MusicSynth* synth, Action action) {
         synth->output, [](void* context) { (*static_cast<Action*>(context))(); }, &action);
 }
 
-void send(fluid_synth_t* synth, const MidiEvent& e) {
-    const int channel = e.status & 0x0F;
-    switch (e.status & 0xF0) {
-        case 0x80: fluid_synth_noteoff(synth, channel, e.data1); break;
-        case 0x90: fluid_synth_noteon(synth, channel, e.data1, e.data2); break;
-        case 0xA0: fluid_synth_key_pressure(synth, channel, e.data1, e.data2); break;
-        case 0xB0: fluid_synth_cc(synth, channel, e.data1, e.data2); break;
-        case 0xC0: fluid_synth_program_change(synth, channel, e.data1); break;
-        case 0xD0: fluid_synth_channel_pressure(synth, channel, e.data1); break;
-        case 0xE0: fluid_synth_pitch_bend(synth, channel, e.data2 << 7 | e.data1); break;
-        default: break;
-    }
+void send(SynthEngine* engine, int status, int data1, int data2) {
+    synth_engine_send(
+        engine, MidiEvent{0, static_cast<uint8_t>(status), static_cast<uint8_t>(data1), static_cast<uint8_t>(data2)});
 }
 
 // Frames to render before the started track's next event is due (all of them when none is).
@@ -77,7 +54,7 @@ void send_due_events(MusicSynth* music) {
     if (!music->playing) return;
     const std::vector<MidiEvent>& events = music->playing->sequence.events;
     while (music->next_event < events.size() && events[music->next_event].frame <= music->position)
-        send(music->synth, events[music->next_event++]);
+        synth_engine_send(music->engine, events[music->next_event++]);
 }
 
 // Each event starts on its own frame: the block is rendered in pieces between events.
@@ -86,7 +63,7 @@ void render(void* context, float* left, float* right, int frames) {
     for (int done = 0; done < frames;) {
         send_due_events(music);
         const int piece = frames_until_next_event(music, frames - done);
-        fluid_synth_write_float(music->synth, piece, music->left, done, 1, music->right, done, 1);
+        synth_engine_write(music->engine, piece, music->left, music->right, done);
         music->position += static_cast<uint64_t>(piece);
         done += piece;
     }
@@ -97,102 +74,44 @@ void render(void* context, float* left, float* right, int frames) {
 }
 
 // Notes go into their release, sustained ones too, so a stop never cuts a sound off.
-void release_notes(fluid_synth_t* synth) {
-    fluid_synth_all_notes_off(synth, -1);
-    for (int channel = 0; channel < kMidiChannels; ++channel) fluid_synth_cc(synth, channel, 64, 0);
+void release_notes(SynthEngine* engine) {
+    synth_engine_all_notes_off(engine);
+    for (int channel = 0; channel < kMidiChannels; ++channel) send(engine, 0xB0 | channel, 64, 0);
 }
 
 // What a track may rely on at its start, without cutting off the release of the last one.
-void reset_channels(fluid_synth_t* synth) {
+void reset_channels(SynthEngine* engine) {
     for (int channel = 0; channel < kMidiChannels; ++channel) {
-        fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
-        fluid_synth_cc(synth, channel, 0, 0);    // bank 0
-        fluid_synth_cc(synth, channel, 7, 100);  // volume
-        fluid_synth_cc(synth, channel, 10, 64);  // pan centre
-        fluid_synth_program_change(synth, channel, 0);
+        send(engine, 0xB0 | channel, 121, 0);  // reset all controllers
+        send(engine, 0xB0 | channel, 0, 0);    // bank 0
+        send(engine, 0xB0 | channel, 7, 100);  // volume
+        send(engine, 0xB0 | channel, 10, 64);  // pan centre
+        send(engine, 0xC0 | channel, 0, 0);
     }
 }
 
 void stop_track(MusicSynth* music) {
     music->playing = nullptr;
-    release_notes(music->synth);
-}
-
-bool file_exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-// The SoundFont to load and where its name came from; false (after saying why) when there is none.
-bool choose_soundfont(std::string* path, std::string* origin) {
-    const char* environment = std::getenv("BRINDLEWAY_SOUNDFONT");
-    if (!backend_options().soundfont.empty()) {
-        *path = backend_options().soundfont;
-        *origin = "--soundfont";
-    } else if (environment && *environment) {
-        *path = environment;
-        *origin = "BRINDLEWAY_SOUNDFONT";
-    } else {
-        for (const char* name : kDefaultSoundFonts) {
-            *path = std::string(kSoundFontFolder) + name;
-            *origin = "the system";
-            if (file_exists(*path)) return true;
-        }
-        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", kSoundFontFolder,
-                     kPackageHint);
-        return false;
-    }
-    if (file_exists(*path)) return true;
-    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) does not exist, music is silent: %s\n", path->c_str(),
-                 origin->c_str(), kPackageHint);
-    return false;
-}
-
-void silence_fluidsynth_log() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(level, nullptr, nullptr);
-}
-
-bool load_soundfont_quietly(fluid_synth_t* synth, const std::string& path) {
-    QuietStderr quiet;
-    return fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
+    release_notes(music->engine);
 }
 
 }  // namespace
 
 MusicSynth* music_synth_open(SoundOutput* output) {
     if (!output) return nullptr;
-    silence_fluidsynth_log();
-    std::string path, origin;
-    if (!choose_soundfont(&path, &origin)) return nullptr;
-
+    SynthEngine* engine = synth_engine_open();
+    if (!engine) return nullptr;
     auto music = new MusicSynth;
     music->output = output;
-    music->settings = new_fluid_settings();
-    fluid_settings_setnum(music->settings, "synth.sample-rate", kOutputRate);
-    fluid_settings_setint(music->settings, "synth.lock-memory", 0);
-    fluid_settings_setnum(music->settings, "synth.gain", kSynthGain);
-    music->synth = new_fluid_synth(music->settings);
-    const char* problem = !fluid_is_soundfont(path.c_str())                              ? "is not a SoundFont"
-                          : !music->synth || !load_soundfont_quietly(music->synth, path) ? "does not load"
-                                                                                         : nullptr;
-    if (problem) {
-        std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path.c_str(),
-                     origin.c_str(), problem, kPackageHint);
-        music_synth_close(music);
-        return nullptr;
-    }
+    music->engine = engine;
     sound_output_set_source(output, &render, music);
     return music;
 }
 
 void music_synth_close(MusicSynth* music) {
     if (!music) return;
-    if (music->synth) {
-        sound_output_set_source(music->output, nullptr, nullptr);  // the mixer lets go of it here
-        delete_fluid_synth(music->synth);
-    }
-    delete_fluid_settings(music->settings);
+    sound_output_set_source(music->output, nullptr, nullptr);  // the mixer lets go of it here
+    synth_engine_close(music->engine);
     delete music;
 }
 
@@ -222,7 +141,7 @@ void music_track_play(MusicSynth* music, MusicTrack* track) {
     if (!music || !track) return;
     locked(music, [&] {
         stop_track(music);
-        reset_channels(music->synth);
+        reset_channels(music->engine);
         music->playing = track;
         music->next_event = 0;
         music->position = 0;

@@ -52,13 +52,16 @@ struct SoundOutput {
 // Mixes `frame_count` frames into `out` (interleaved stereo); the caller holds the lock.
 void mix_frames(SoundOutput* output, int16_t* out, int frame_count);
 
-// Drives the mixer: SDL's callback, a thread paced by the real clock, or the virtual clock.
+// Drives the mixer: a sound card's callback, a thread paced by the real clock, or the virtual clock.
 class SoundOutputSink {
 public:
     virtual ~SoundOutputSink() = default;
     virtual bool audible() const = 0;
 };
 
+// The sink this build and backend use; each build has its own.
 std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output);
+// Mixes every millisecond the virtual clock moves on, at once.
+std::unique_ptr<SoundOutputSink> clock_sink(SoundOutput* output);
 
 }  // namespace platform

@@ -1,81 +1,23 @@
-// One-bit glyphs of DejaVu Sans Bold through FreeType, cached once for printable ASCII.
+// Text drawn from the glyph cache, one pixel value over whatever the surface holds.
 #include "platform/text_render.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <cstdio>
-#include <vector>
+#include "platform/text_glyphs.h"
 
 namespace platform {
 namespace {
 
-constexpr int FONT_PIXEL_SIZE = 14;
-constexpr int FIRST_GLYPH = 32;
-constexpr int LAST_GLYPH = 126;
-
-const char* const FONT_PATHS[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
-};
-
-struct Glyph {
-    int left, top;  // offset of the bitmap from the pen position on the baseline
-    int width, rows;
-    int advance;
-    std::vector<uint8_t> coverage;  // width * rows, 1 where the glyph is set
-};
-
-Glyph glyphs[LAST_GLYPH - FIRST_GLYPH + 1];
+GlyphCache cache;
 bool loaded = false;
-int ascender = 0;
-
-bool cache_glyph(FT_Face face, int code) {
-    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) return false;
-    FT_GlyphSlot slot = face->glyph;
-    Glyph& g = glyphs[code - FIRST_GLYPH];
-    g.left = slot->bitmap_left;
-    g.top = slot->bitmap_top;
-    g.width = static_cast<int>(slot->bitmap.width);
-    g.rows = static_cast<int>(slot->bitmap.rows);
-    g.advance = static_cast<int>(slot->advance.x >> 6);
-    g.coverage.assign(static_cast<size_t>(g.width) * g.rows, 0);
-    for (int y = 0; y < g.rows; ++y) {
-        const uint8_t* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
-        for (int x = 0; x < g.width; ++x) g.coverage[y * g.width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
-    }
-    return true;
-}
 
 }  // namespace
 
 bool text_open() {
-    if (loaded) return true;
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0) return false;
-    FT_Face face = nullptr;
-    for (const char* path : FONT_PATHS)
-        if (FT_New_Face(library, path, 0, &face) == 0) break;
-    if (!face) {
-        std::fprintf(stderr,
-                     "brindleway: no font for the game's text (DejaVu Sans Bold); install the Debian package "
-                     "fonts-dejavu-core. Text will not be shown.\n");
-        FT_Done_FreeType(library);
-        return false;
-    }
-    FT_Set_Pixel_Sizes(face, 0, FONT_PIXEL_SIZE);
-    ascender = static_cast<int>(face->size->metrics.ascender >> 6);
-    bool ok = true;
-    for (int code = FIRST_GLYPH; code <= LAST_GLYPH; ++code) ok = cache_glyph(face, code) && ok;
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    loaded = ok;
-    return ok;
+    if (!loaded) loaded = load_glyph_cache(&cache);
+    return loaded;
 }
 
 void text_close() {
-    for (Glyph& g : glyphs) g = Glyph{};
+    cache = GlyphCache{};
     loaded = false;
 }
 
@@ -87,11 +29,11 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
     if (!was_locked) unlock_pixels(surface);
     if (!pixels) return false;
     int width = surface_width(surface), height = surface_height(surface);
-    int pen = x, baseline = y + ascender;
+    int pen = x, baseline = y + cache.ascender;
     for (const char* p = text; *p; ++p) {
         int code = static_cast<unsigned char>(*p);
         if (code < FIRST_GLYPH || code > LAST_GLYPH) code = '?';
-        const Glyph& g = glyphs[code - FIRST_GLYPH];
+        const Glyph& g = cache.glyphs[code - FIRST_GLYPH];
         for (int gy = 0; gy < g.rows; ++gy) {
             int py = baseline - g.top + gy;
             if (py < 0 || py >= height) continue;

@@ -12,6 +12,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -125,8 +126,7 @@ int game_main() {
     app_instance = &the_instance;
     main_window = &the_window;
     game_init();
-    while (main_loop_turn()) {
-    }
+    platform::run_turns(main_loop_turn, FRAME_PERIOD_MS);
     game_shutdown();
     return quit_code;
 }

@@ -1,4 +1,4 @@
-// assetgen <asset_dir>: writes every file of the manifest, then one contact sheet per group.
+// assetgen <asset_dir>: writes every file of the manifest, one contact sheet per group and the glyph file.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "draw_kit.h"
+#include "platform/text_glyphs.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +46,14 @@ bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& p
         }
     }
     return false;
+}
+
+// The game's text as the page draws it: the glyph cache the native build makes when it starts.
+bool write_glyph_file(const fs::path& path, std::string* error) {
+    platform::GlyphCache cache;
+    if (!platform::rasterise_font(&cache, error)) return false;
+    const std::string bytes = platform::encode_glyphs(cache);
+    return write_bytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), error);
 }
 
 }  // namespace
@@ -87,7 +96,7 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
-    if (!sheets.write(root / "contact", &error)) {
+    if (!sheets.write(root / "contact", &error) || !write_glyph_file(root / platform::GLYPH_FILE, &error)) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }

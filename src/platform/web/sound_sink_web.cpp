@@ -1,0 +1,46 @@
+// What drives the mixer in the browser build: the page's Web Audio node asks for each block it is
+// about to play; headless (under Node) the virtual clock drives it, as natively.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/sound_mixer.h"
+
+namespace platform {
+namespace {
+
+// The largest block the page's audio node asks for at once.
+constexpr int kPageBlockFrames = 4096;
+
+SoundOutput* page_output = nullptr;
+int16_t page_pcm[kPageBlockFrames * kOutputChannels];
+
+class PageAudioSink final : public SoundOutputSink {
+public:
+    explicit PageAudioSink(SoundOutput* output) { page_output = output; }
+    ~PageAudioSink() override { page_output = nullptr; }
+    bool audible() const override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output) {
+    if (headless()) return clock_sink(output);
+    return std::make_unique<PageAudioSink>(output);
+}
+
+}  // namespace platform
+
+// The page's audio node: mixes `frames` frames (at most kPageBlockFrames) and returns them, interleaved.
+extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* brindleway_mix_audio(int frames) {
+    using namespace platform;
+    frames = std::clamp(frames, 0, kPageBlockFrames);
+    if (!page_output) {
+        std::fill_n(page_pcm, frames * kOutputChannels, int16_t{0});
+        return page_pcm;
+    }
+    std::lock_guard guard(page_output->lock);
+    mix_frames(page_output, page_pcm, frames);
+    return page_pcm;
+}
