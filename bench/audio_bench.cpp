@@ -10,8 +10,9 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
-#include "platform/clock.h"
-#include "platform/sound_device.h"
+#include "platform/services/clock.h"
+#include "platform/services/sound_device.h"
+#include "platform/testing.h"
 
 namespace {
 

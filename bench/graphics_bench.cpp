@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graphics/image.h"
-#include "platform/surfaces.h"
+#include "platform/services/surfaces.h"
 
 namespace {
 

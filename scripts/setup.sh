@@ -9,7 +9,8 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6m
           libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core)
 web_packages=(emscripten nodejs npm)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick chromium "${web_packages[@]}")
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang-format
+                nlohmann-json3-dev chromium "${web_packages[@]}")
 elif [ "$purpose" = web ]; then
   packages+=("${web_packages[@]}")
 fi

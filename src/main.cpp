@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/services/data_folder.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"
@@ -24,7 +25,8 @@ const char* const USAGE =
     "Window:\n"
     "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"
     "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"
-    "  --assets DIR           read the game's files from DIR (default: the current folder)\n"
+    "  --assets DIR           read the game's files from DIR (or set BRINDLEWAY_DATA; default: the\n"
+    "                         current folder when it holds them, else the installed ones)\n"
     "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
     "  --seed S               lay out the street from seed S instead of the time\n"
     "\n"
@@ -40,6 +42,7 @@ const char* const USAGE =
     "  --realtime             wait for real time between frames\n"
     "  --pixel-format 15|16   the display's 16-bit layout (5:5:5 or 5:6:5)\n"
     "\n"
+    "  --version              print the game's version\n"
     "  --help                 show this text\n";
 
 bool parse_int(const char* text, long low, long high, int* out) {
@@ -68,18 +71,39 @@ bool parse_frame_list(const char* text, std::vector<int>* frames) {
     return true;
 }
 
-// A path given on the command line, made absolute before --assets changes the folder.
+// The first file the game reads: a folder that holds it holds the game's files.
+constexpr const char* FIRST_GAME_FILE = "menu.bmp";
+
+std::string current_folder() {
+    char here[PATH_MAX];
+    return getcwd(here, sizeof here) ? here : "";
+}
+
+// A path given on the command line, made absolute before the game moves to its data folder.
 std::string absolute(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;
-    char here[PATH_MAX];
-    if (!getcwd(here, sizeof here)) return path;
-    return std::string(here) + "/" + path;
+    std::string here = current_folder();
+    return here.empty() ? path : here + "/" + path;
+}
+
+// The folder of the game's files: named by --assets or BRINDLEWAY_DATA, else found.
+std::string data_folder(const std::string& assets_option) {
+    platform::DataFolderSearch search;
+    search.named = assets_option;
+    const char* from_environment = std::getenv("BRINDLEWAY_DATA");
+    if (search.named.empty() && from_environment) search.named = absolute(from_environment);
+    search.current = current_folder();
+    search.program = platform::program_file();
+    search.data_from_program = BRINDLEWAY_DATA_FROM_PROGRAM;
+    search.marker = FIRST_GAME_FILE;
+    return platform::find_data_folder(search);
 }
 
 struct Command {
     platform::Options options;
     std::string assets;
     bool help = false;
+    bool version = false;
 };
 
 bool parse(int argc, char** argv, Command* command, std::string* error) {
@@ -101,6 +125,8 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
         };
         if (arg == "--help" || arg == "-h") {
             command->help = true;
+        } else if (arg == "--version") {
+            command->version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--fullscreen") {
@@ -176,10 +202,14 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stdout);
         return 0;
     }
+    if (command.version) {
+        std::puts("brindleway " BRINDLEWAY_VERSION);
+        return 0;
+    }
     const platform::Options& o = command.options;
-    if (!command.assets.empty() && chdir(command.assets.c_str()) != 0) {
-        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", command.assets.c_str(),
-                     std::strerror(errno));
+    const std::string data = data_folder(command.assets);
+    if (!data.empty() && chdir(data.c_str()) != 0) {
+        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", data.c_str(), std::strerror(errno));
         return 1;
     }
     if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {
@@ -203,6 +233,7 @@ int main(int argc, char** argv) {
         }
         platform::set_frame_observer(trace_frame);
     }
+    start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
         trace_close();

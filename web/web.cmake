@@ -12,23 +12,27 @@ set(CMAKE_EXECUTABLE_SUFFIX .js)
 add_compile_options(-Wall -Wextra)
 
 file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
-add_library(brindleway_platform STATIC ${PLATFORM_SOURCES} ${PLATFORM_WEB_SOURCES})
+add_library(brindleway_platform STATIC ${PLATFORM_COMMON_SOURCES} ${PLATFORM_WEB_SOURCES}
+  src/platform/services/text_glyph_file.cpp src/platform/adapters/window_art.cpp)
 target_include_directories(brindleway_platform PUBLIC src)
 
 file(GLOB GAME_SOURCES CONFIGURE_DEPENDS
-  src/shell/*.cpp src/graphics/*.cpp src/sprites/*.cpp src/audio/*.cpp src/input/*.cpp
-  src/levels/level1/*.cpp src/levels/level2/*.cpp src/levels/level3/*.cpp)
+  src/core/*.cpp src/shell/*.cpp src/graphics/*.cpp src/sprites/*.cpp src/audio/*.cpp src/input/*.cpp
+  src/levels/common/*.cpp src/levels/level1/*.cpp src/levels/level2/*.cpp src/levels/level3/*.cpp)
 add_library(brindleway_game STATIC ${GAME_SOURCES})
 target_include_directories(brindleway_game PUBLIC src)
 target_link_libraries(brindleway_game PUBLIC brindleway_platform)
 
-# Only the page's wait for the next animation frame suspends; the turns it calls run as usual.
-set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1
+# Only the page's wait for the next animation frame suspends the game (the backend table calls it).
+set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY=1
     "-sASYNCIFY_IMPORTS=['next_animation_frame']")
 
 # Headless under Node, reading and writing this machine's files: for the tests.
 add_executable(brindleway_node src/main.cpp)
 target_link_libraries(brindleway_node PRIVATE brindleway_game)
+# Its files are in the folder it is started in, or the one --assets names.
+target_compile_definitions(brindleway_node PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}"
+  BRINDLEWAY_DATA_FROM_PROGRAM="")
 target_link_options(brindleway_node PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sWASM_ASYNC_COMPILATION=0)  # Node 20's fetch cannot stream a file path
 
@@ -37,11 +41,13 @@ set(SITE ${CMAKE_BINARY_DIR}/site)
 set(SYNTH_DIR ${BRINDLEWAY_WEB_MODULES}/js-synthesizer)
 add_executable(brindleway src/main.cpp)
 target_link_libraries(brindleway PRIVATE brindleway_game)
+# Its files are packed into the root of the page's file system, where it starts.
+target_compile_definitions(brindleway PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}" BRINDLEWAY_DATA_FROM_PROGRAM="")
 set_target_properties(brindleway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE})
 target_link_options(brindleway PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
   -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']" -sLZ4=1
   "SHELL:--preload-file ${BRINDLEWAY_ASSETS}@/" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/contact"
-  "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp")
+  "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp.d")
 set_property(TARGET brindleway APPEND PROPERTY LINK_DEPENDS ${BRINDLEWAY_ASSETS}/.stamp)
 
 set(SITE_FILES

@@ -2,7 +2,7 @@
 #include "audio/music.h"
 
 #include "audio/sound.h"
-#include "platform/music_synth.h"
+#include "platform/services/music_synth.h"
 
 MusicSlot music_table[MUSIC_SLOTS];
 int current_music = -1;
@@ -20,9 +20,9 @@ MusicSlot* loaded_slot(int id) {
 
 }  // namespace
 
-int music_init() {
+int music_init(const std::string& soundfont) {
     if (music_performance) music_shutdown();  // a second start leaves nothing of the first behind
-    music_performance = platform::music_synth_open(sound_device);
+    music_performance = platform::music_synth_open(sound_device, soundfont);
     if (!music_performance) return 0;
     for (int i = 0; i < MUSIC_SLOTS; ++i) music_table[i] = MusicSlot{nullptr, nullptr, i, MUSIC_SLOT_FREE};
     current_music = -1;
@@ -69,6 +69,10 @@ int music_status(int id) {
     slot->state =
         platform::music_track_playing(music_performance, slot->segment) ? MUSIC_SLOT_PLAYING : MUSIC_SLOT_STOPPED;
     return slot->state;
+}
+
+void music_keep_playing(int id) {
+    if (music_status(id) != MUSIC_SLOT_PLAYING) music_play(id);
 }
 
 int music_delete(int id) {

@@ -6,13 +6,15 @@
 #include <memory>
 #include <new>
 
-#include "platform/backend.h"
-#include "platform/files.h"
-#include "platform/sound_device.h"
+#include "platform/services/files.h"
+#include "platform/services/sound_device.h"
 
 SoundSlot sound_table[SOUND_SLOTS];
 platform::SoundOutput* sound_device = nullptr;
 int sound_first_init = 1;
+
+// sound_status hands on the device's status bits as they are.
+static_assert(SOUND_STATUS_PLAYING == platform::kStatusPlaying && SOUND_STATUS_LOOPING == platform::kStatusLooping);
 
 namespace {
 
@@ -136,11 +138,11 @@ void free_slot(SoundSlot* slot) {
 
 }  // namespace
 
-int sound_init() {
+int sound_init(const platform::AudioSettings& settings) {
     if (sound_first_init) {
         for (SoundSlot& slot : sound_table) slot = SoundSlot{};
         sound_first_init = 0;
-        sound_device = platform::sound_output_open(platform::backend_options().audio_out.c_str());
+        sound_device = platform::sound_output_open(settings);
         if (!sound_device) return 0;
     }
     for (int i = 0; i < SOUND_SLOTS; ++i) {

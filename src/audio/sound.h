@@ -1,11 +1,7 @@
 // Sound effects: wave files loaded into a table of 256 slots, played by id.
 #pragma once
 #include <cstdint>
-
-namespace platform {
-struct SoundBuffer;
-struct SoundOutput;
-}  // namespace platform
+#include "platform/services/sound_device.h"
 
 enum SoundSlotState : int32_t { SOUND_SLOT_FREE = 0, SOUND_SLOT_LOADED = 1 };
 
@@ -27,7 +23,9 @@ extern SoundSlot sound_table[SOUND_SLOTS];
 extern platform::SoundOutput* sound_device;
 extern int sound_first_init;
 
-int sound_init();
+// The first start opens the device with the settings (by default silent, paced by the clock, no
+// WAV file); every later one only empties the table.
+int sound_init(const platform::AudioSettings& settings = {});
 int sound_load_wav(const char* file_name, int flags);
 int sound_replicate(int source_id);
 int sound_play(int id, int flags);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/files.h"
+#include "platform/services/files.h"
 
 BitmapFile load_bitmap;
 
@@ -35,12 +35,9 @@ BitmapInfoHeader decode_info_header(const uint8_t* p) {
                             read_u32(p + 32), read_u32(p + 36)};
 }
 
-long bytes_left(std::FILE* file) {
-    long here = std::ftell(file);
-    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
-    long end = std::ftell(file);
-    if (std::fseek(file, here, SEEK_SET) != 0) return -1;
-    return end - here;
+long file_length(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    return std::ftell(file);
 }
 
 // Colour-table entries stored in the file: "colours used" when it names a short table, else 256.
@@ -49,20 +46,26 @@ int color_table_entries(const BitmapInfoHeader& info) {
     return COLOR_TABLE_ENTRIES;
 }
 
+// Where the colour table starts: right after the info header, whatever its version.
+int64_t color_table_offset(const BitmapInfoHeader& info) { return FILE_HEADER_BYTES + int64_t(info.header_size); }
+
 // A file the reader can take without leaving its buffers: uncompressed, bottom-up, of sane size,
-// with an image size that holds every padded row and a file that holds the whole pixel array.
-bool is_readable(const BitmapInfoHeader& info, long file_bytes_left) {
-    if (info.compression != UNCOMPRESSED) return false;
+// with an image size that holds every padded row, headers and colour table before the pixel
+// offset, and a file that holds the whole pixel array from there.
+bool is_readable(const BitmapFileHeader& file_header, const BitmapInfoHeader& info, long file_bytes) {
+    if (info.compression != UNCOMPRESSED || info.header_size < INFO_HEADER_BYTES) return false;
     if (info.width <= 0 || info.height <= 0 || info.width > MAX_DIMENSION || info.height > MAX_DIMENSION) return false;
     int64_t stored_row = (int64_t(info.width) * (info.bit_count / 8) + 3) / 4 * 4;
     if (info.image_size < stored_row * info.height) return false;
     int64_t table = info.bit_count == 8 ? int64_t(color_table_entries(info)) * 4 : 0;
-    return file_bytes_left >= 0 && table + info.image_size <= file_bytes_left;
+    if (color_table_offset(info) + table > file_header.pixel_offset) return false;
+    return file_bytes >= 0 && int64_t(file_header.pixel_offset) + info.image_size <= file_bytes;
 }
 
 void read_color_table(std::FILE* file, BitmapFile* bitmap) {
     uint8_t table[COLOR_TABLE_ENTRIES * 4] = {};
     int entries = color_table_entries(bitmap->info_header);
+    std::fseek(file, long(color_table_offset(bitmap->info_header)), SEEK_SET);
     std::fread(table, 4, entries, file);
     for (int i = 0; i < COLOR_TABLE_ENTRIES; ++i) {
         const uint8_t* stored = table + i * 4;  // blue, green, red, reserved
@@ -127,7 +130,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name) {
     BitmapFileHeader file_header = decode_file_header(headers);
     BitmapInfoHeader info = decode_info_header(headers + FILE_HEADER_BYTES);
     bool depth_known = info.bit_count == 8 || info.bit_count == 16 || info.bit_count == 24;
-    if (file_header.type != BITMAP_ID || !depth_known || !is_readable(info, bytes_left(file))) {
+    if (file_header.type != BITMAP_ID || !depth_known || !is_readable(file_header, info, file_length(file))) {
         std::fclose(file);
         platform::report_unreadable(file_name);
         return 0;
@@ -137,6 +140,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name) {
 
     if (info.bit_count == 8) read_color_table(file, bitmap);
     bitmap_unload(bitmap);
+    std::fseek(file, long(file_header.pixel_offset), SEEK_SET);  // within the file, as checked above
     int read = info.bit_count == 24 ? read_converted_pixels(file, bitmap) : read_direct_pixels(file, bitmap);
     std::fclose(file);
     if (!read) return 0;

@@ -2,8 +2,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/error_log.h"
-#include "platform/display_device.h"
-#include "platform/text_render.h"
+#include "platform/services/display_device.h"
+#include "platform/services/text_render.h"
 
 DisplayObject* ddraw_object = nullptr;
 Surface primary_surface = nullptr;
@@ -101,6 +101,7 @@ int display_shutdown() {
     primary_pitch = back_buffer_pitch = 0;
     delete ddraw_object;
     ddraw_object = nullptr;
+    platform::text_close();
     platform::display_close();
     return 1;
 }

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "platform/surfaces.h"
+#include "platform/services/surfaces.h"
 
 using Surface = platform::PixelSurface*;
 using Rect = platform::Rect;

@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <ctime>
 
-#include "platform/files.h"
+#include "platform/services/files.h"
 
 std::FILE* log_file = nullptr;
 

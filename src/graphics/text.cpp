@@ -1,6 +1,6 @@
 #include "graphics/text.h"
 
-#include "platform/text_render.h"
+#include "platform/services/text_render.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The keyboard device the levels read once per frame, over the platform's key table.
 #include "input/keyboard.h"
 
-#include "platform/keys.h"
+#include "platform/services/keys.h"
 
 // The input service and the system keyboard: one of each, living for the whole run.
 struct KeyboardObject {};

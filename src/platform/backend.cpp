@@ -1,60 +1,71 @@
 #include "platform/backend.h"
 
-#include "platform/backend_internal.h"
-#include "platform/display_device.h"
-#include "platform/keys.h"
-#include "platform/messages.h"
+#include "platform/backend_table.h"
+#include "platform/services/display_device.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
+#include "platform/testing.h"
 
 namespace platform {
 namespace {
 
-Options current;
-bool is_open = false;
+const detail::Backend* open_backend = nullptr;
 FrameObserver observer = nullptr;
 int presented = 0;
+
+// The window is SDL's natively and the page's canvas in the browser build; each build links one.
+#ifdef __EMSCRIPTEN__
+const detail::Backend& window_backend = detail::web_backend;
+#else
+const detail::Backend& window_backend = detail::sdl_backend;
+#endif
+
+const detail::Backend& chosen(const Options& options) {
+    return options.headless ? detail::headless_backend : window_backend;
+}
 
 }  // namespace
 
 bool backend_open(const Options& options, std::string* error) {
-    current = options;
+    backend_close();
     presented = 0;
     clear_messages();
     release_all_keys();
     set_display_pixel_format(options.pixel_format);
-    bool ok = options.headless ? detail::headless_open(options, error) : detail::window_open(options, error);
-    is_open = ok;
-    return ok;
+    const detail::Backend& backend = chosen(options);
+    if (!backend.open(options, error)) return false;
+    open_backend = &backend;
+    return true;
 }
 
 void backend_close() {
-    if (!is_open) return;
-    if (current.headless)
-        detail::headless_close();
-    else
-        detail::window_close();
-    is_open = false;
-    current = Options{};
+    if (open_backend) open_backend->close();
+    open_backend = nullptr;
 }
 
-bool backend_is_open() { return is_open; }
-const Options& backend_options() { return current; }
-bool headless() { return !is_open || current.headless; }
-
 void pump_events() {
-    if (is_open && !current.headless) detail::window_pump();
+    if (open_backend) open_backend->pump();
 }
 
 void set_frame_observer(FrameObserver o) { observer = o; }
-int frames_presented() { return presented; }
+
+void run_turns(bool (*turn)(), uint32_t period_ms) {
+    if (open_backend && open_backend->run_turns) return open_backend->run_turns(turn, period_ms);
+    while (turn()) {
+    }
+}
 
 namespace detail {
 
-// Every backend's present ends here: count the frame, let the observer see it, then the run's script.
-void frame_presented() {
+bool present_frame(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
     ++presented;
     if (observer) observer(presented);
-    if (is_open && current.headless) headless_after_present(presented);
+    if (!open_backend) return true;
+    return open_backend->present(Frame{pixels, pitch, width, height, pixel_format, presented});
 }
 
 }  // namespace detail
+
+int frames_presented() { return presented; }
+
 }  // namespace platform

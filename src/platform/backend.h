@@ -1,5 +1,5 @@
-// Picks and runs one of the two backends: a window (SDL's, or the page's canvas in the browser), or a
-// headless run on a virtual clock.
+// Picks and runs one of the backends: a window (SDL's, or the page's canvas in the browser build), or
+// a headless run on a virtual clock.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,20 +23,17 @@ struct Options {
     int pixel_format = 16;        // 15 asks for the 5:5:5 layout
 };
 
-// Starts the chosen backend. False with a one-line reason when it cannot run.
+// Starts the backend the options choose (closing any open one). False with a one-line reason when it
+// cannot run; no backend is open then.
 bool backend_open(const Options& options, std::string* error);
 void backend_close();
-bool backend_is_open();
-const Options& backend_options();
-bool headless();
 
-// Reads the backend's pending events into the key table and the message queue.
+// Reads the open backend's pending events into the key table and the message queue.
 void pump_events();
 
 // Called after every presented frame with its number, counting from 1.
 using FrameObserver = void (*)(int frame);
 void set_frame_observer(FrameObserver observer);
-int frames_presented();
 
 // Runs turns until one returns false: back to back natively and headless, where each turn waits out
 // its own period; in the page, one turn per period of page time on the browser's animation frames.

@@ -8,7 +8,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
-#include "platform/messages.h"
+#include "platform/services/messages.h"
 #include "shell/main_loop.h"
 
 int32_t game_state = STATE_INTRO;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "audio/music.h"
 #include "audio/sound.h"
@@ -13,9 +14,11 @@
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
 #include "platform/backend.h"
-#include "platform/clock.h"
-#include "platform/files.h"
-#include "platform/messages.h"
+#include "platform/services/clock.h"
+#include "platform/services/data_folder.h"
+#include "platform/services/files.h"
+#include "platform/services/messages.h"
+#include "platform/services/turn_log.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
 #include "shell/start_options.h"
@@ -31,6 +34,15 @@ int quit_code = 0;
 // The last millisecond or two of a wait is polled; the rest is slept.
 constexpr uint32_t POLLED_MS = 2;
 
+// The folders the start-up search looked in, or the current one when the game was started in it.
+std::string folders_searched() {
+    std::string folders;
+    for (const std::string& folder : platform::folders_looked_in()) folders += (folders.empty() ? "" : " or ") + folder;
+    char here[512];
+    if (folders.empty() && getcwd(here, sizeof here)) folders = here;
+    return folders;
+}
+
 void report_asset_folder() {
     const std::string& missing = platform::files_missing();
     if (missing.empty()) return;
@@ -38,9 +50,9 @@ void report_asset_folder() {
     if (!getcwd(folder, sizeof folder)) folder[0] = 0;
     if (platform::files_opened() == 0)
         std::fprintf(stderr,
-                     "brindleway: none of the game's files are in %s - wrong folder? The README's run command "
-                     "starts the game in the right one, or name it with --assets DIR. Pages stay blank.\n",
-                     folder);
+                     "brindleway: none of the game's files are in %s - name their folder with --assets DIR or "
+                     "BRINDLEWAY_DATA. Pages stay blank.\n",
+                     folders_searched().c_str());
     else
         std::fprintf(stderr, "brindleway: missing or unreadable asset files in %s (shown blank or silent): %s\n",
                      folder, missing.c_str());
@@ -50,6 +62,7 @@ void report_asset_folder() {
 
 bool start_seed_fixed = false;
 uint32_t start_seed = 0;
+platform::AudioSettings start_audio;
 void* app_instance = nullptr;
 void* main_window = nullptr;
 uint32_t frame_start_tick = 0;
@@ -58,7 +71,7 @@ int game_init() {
     platform::clear_file_report();
     display_init(640, 480, 16, 0);
     keyboard_init();
-    if (sound_init()) music_init();
+    if (sound_init(start_audio)) music_init(start_audio.soundfont);
     menu_load();
     intro_load();
     win_load();
@@ -108,6 +121,7 @@ uint32_t frame_clock_wait(uint32_t ms) {
 }
 
 bool main_loop_turn() {
+    platform::turn_log_start_turn();
     frame_clock_start();
     platform::Message message;
     if (platform::take_message(&message)) {

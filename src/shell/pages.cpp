@@ -16,10 +16,6 @@ const char* const menu_items[MENU_ITEMS] = {"START", "HELP", "ABOUT", "QUIT"};
 
 namespace {
 
-void keep_music_going(int track) {
-    if (music_status(track) != MUSIC_SLOT_PLAYING) music_play(track);
-}
-
 void draw_picture(const Image* image) {
     back_buffer_lock();
     image_draw(image, back_buffer_memory, back_buffer_pitch, 0);
@@ -51,7 +47,7 @@ void intro_load() {
 void win_load() { image_load_screen(&win_image, "win.bmp"); }
 
 void menu_draw() {
-    keep_music_going(menu_music);
+    music_keep_playing(menu_music);
     back_buffer_lock();
     if (overlay_screen == OVERLAY_MENU) {
         image_draw(&menu_image, back_buffer_memory, back_buffer_pitch, 0);
@@ -64,12 +60,12 @@ void menu_draw() {
 }
 
 void intro_frame() {
-    keep_music_going(intro_music);
+    music_keep_playing(intro_music);
     draw_picture(&intro_images[intro_page]);
 }
 
 void win_frame() {
-    keep_music_going(intro_music);
+    music_keep_playing(intro_music);
     draw_picture(&win_image);
 }
 

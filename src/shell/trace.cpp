@@ -1,6 +1,7 @@
 #include "shell/trace.h"
 
 #include "audio/music.h"
+#include "core/trace_writer.h"
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
 #include "levels/level3/level3.h"
@@ -26,15 +27,20 @@ void trace_frame(int frame) {
 }
 
 void trace_write(std::FILE* out, int frame) {
-    std::fprintf(out,
-                 "{\"frame\":%d,\"game_state\":%d,\"overlay_screen\":%d,\"menu_selection\":%d,"
-                 "\"state_started\":%d,\"intro_page\":%d,\"current_music\":%d",
-                 frame, game_state, overlay_screen, menu_selection, state_started, intro_page, current_music);
+    TraceWriter line(out);
+    line.begin_line();
+    line.field("frame", frame);
+    line.field("game_state", game_state);
+    line.field("overlay_screen", overlay_screen);
+    line.field("menu_selection", menu_selection);
+    line.field("state_started", state_started);
+    line.field("intro_page", intro_page);
+    line.field("current_music", current_music);
     switch (game_state) {
-        case STATE_LEVEL1: level1_trace(out); break;
-        case STATE_LEVEL2: level2_trace(out); break;
-        case STATE_LEVEL3: level3_trace(out); break;
+        case STATE_LEVEL1: level1_trace(line); break;
+        case STATE_LEVEL2: level2_trace(line); break;
+        case STATE_LEVEL3: level3_trace(line); break;
         default: break;
     }
-    std::fputs("}\n", out);
+    line.end_line();
 }

@@ -23,7 +23,7 @@ bool cell_inside(const BitmapFile* bitmap, int bit_count, int x, int y, int widt
 
 // Source corner of a frame: cell mode counts cells framed by one-pixel border lines, else pixels.
 void frame_corner(const Sprite* sprite, int cx, int cy, int mode, int* x, int* y) {
-    if (mode == 0) {
+    if (mode == SPRITE_LOAD_CELLS) {
         *x = cx * (sprite->width + 1) + 1;
         *y = cy * (sprite->height + 1) + 1;
     } else {

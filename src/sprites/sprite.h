@@ -9,6 +9,10 @@ constexpr int SPRITE_MAX_FRAMES = 64;
 constexpr int SPRITE_MAX_ANIMATIONS = 16;
 constexpr int SPRITE_ANIM_END = -1;
 
+// sprite_load_frame's modes: the frame's corner counted in cells of a bordered sheet, or in pixels.
+constexpr int SPRITE_LOAD_CELLS = 0;
+constexpr int SPRITE_LOAD_PIXELS = 1;
+
 enum SpriteAttr : uint32_t {
     SPRITE_ATTR_STILL = 0x01,
     SPRITE_ATTR_CYCLE = 0x02,

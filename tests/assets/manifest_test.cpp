@@ -7,7 +7,7 @@
 
 #include "audio_fixtures.h"
 #include "manifest.h"
-#include "platform/files.h"
+#include "platform/services/files.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "audio_fixtures.h"
 #include "manifest.h"
 #include "platform/backend.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 namespace {
 

@@ -30,11 +30,11 @@ protected:
 
     // Sounds and a track through the game's own calls, written to `name`; returns the file's bytes.
     std::string record(const std::string& name) {
-        platform::Options options;
-        options.audio_out = dir.path(name);
-        HeadlessBackend backend(options);
+        platform::AudioSettings settings;
+        settings.wav_path = dir.path(name);
+        platform::use_virtual_clock(true);
         sound_first_init = 1;
-        EXPECT_EQ(sound_init(), 1);
+        EXPECT_EQ(sound_init(settings), 1);
         EXPECT_EQ(music_init(), 1);
         int beep = sound_load_wav(dir.write("beep.wav", pcm_wave(square_samples(2205))).c_str(), SOUND_BUFFER_FLAGS);
         int hum = sound_load_wav(dir.write("hum.wav", pcm_wave(square_samples(4410, 90))).c_str(), SOUND_BUFFER_FLAGS);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/music_sequence.h"
+#include "platform/services/music_sequence.h"
 
 namespace {
 
@@ -66,12 +66,27 @@ TEST(MidiSequence, BrokenFilesAreRefused) {
         {"a message cut short", smf(96, std::string("\x00\x90\x3C", 3))},
         {"a track chunk longer than the file", smf(96, good).substr(0, 20)},
         {"no header", good},
+        {"a time-code division with no ticks a frame", smf(0x8000, std::string("\x00\x90\x3C\x64", 4))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform::MidiSequence sequence;
         EXPECT_FALSE(platform::parse_midi_file(c.file, 44100, &sequence));
     }
+}
+
+TEST(MidiSequence, ALongFileOfMaximumGapsEndsADayIn) {
+    // The slowest tempo at one tick a quarter, then notes (running status) a maximum gap apart: some
+    // 4.5 billion seconds each, so the frames of the later ones pass the range of 64 bits.
+    std::string track = std::string("\x00\xFF\x51\x03\xFF\xFF\xFF", 7) + std::string("\x00\x90\x3C\x64", 4);
+    const std::string max_gap = "\xFF\xFF\xFF\x7F";
+    for (int i = 0; i < 100000; ++i) track += max_gap + "\x3C\x64";
+    platform::MidiSequence sequence;
+    ASSERT_TRUE(platform::parse_midi_file(smf(1, track), 44100, &sequence));
+    ASSERT_EQ(sequence.events.size(), 100001u);
+    EXPECT_EQ(sequence.end_frame, uint64_t(24 * 3600) * 44100);
+    for (size_t i = 1; i < sequence.events.size(); ++i)
+        ASSERT_LE(sequence.events[i - 1].frame, sequence.events[i].frame) << "event " << i;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "audio_fixtures.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 namespace {
 
@@ -207,6 +207,8 @@ protected:
 TEST_F(MusicWithoutSoundFontTest, SaysSoOnceAndEveryCallFails) {
     const std::pair<std::string, const char*> cases[] = {
         {dir.path("nowhere.sf2"), "does not exist"},
+        {dir.path(""), "is a folder"},
+        {"/dev/null", "is a device"},
         {dir.write("text.sf2", "RIFF, but only in words"), "is not a SoundFont"},
         {dir.write("broken.sf2", std::string("RIFF\x1c\0\0\0sfbkLIST\x10\0\0\0INFOjunkjunkjunk", 36)), "does not load"},
     };

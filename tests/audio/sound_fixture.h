@@ -6,8 +6,7 @@
 
 #include "audio/sound.h"
 #include "audio_fixtures.h"
-#include "platform/backend.h"
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -40,23 +39,3 @@ protected:
 };
 
 constexpr int kSamplesPerSecond = 22050;
-
-// A headless backend with the given options (--audio-out, --soundfont) for one test; the plain
-// options come back afterwards, as the audio calls read them on every start.
-class HeadlessBackend {
-public:
-    explicit HeadlessBackend(platform::Options options) {
-        options.headless = true;
-        std::string error;
-        if (!platform::backend_open(options, &error)) ADD_FAILURE() << error;
-    }
-    ~HeadlessBackend() {
-        platform::Options plain;
-        plain.headless = true;
-        std::string error;
-        platform::backend_open(plain, &error);
-        platform::backend_close();
-    }
-    HeadlessBackend(const HeadlessBackend&) = delete;
-    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
-};

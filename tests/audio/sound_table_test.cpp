@@ -145,12 +145,11 @@ TEST_F(SoundTest, SecondInitEmptiesTheTableAndKeepsTheDevice) {
 TEST_F(SoundTest, WithoutADeviceNothingLoadsAndNothingSounds) {
     std::string file = dir.write("a.wav", pcm_wave(square_samples(100)));
     sound_shutdown();
-    platform::Options options;
-    options.audio_out = dir.path("no/such/folder/out.wav");  // the only way the device fails to open
-    HeadlessBackend backend(options);
+    platform::AudioSettings settings;
+    settings.wav_path = dir.path("no/such/folder/out.wav");  // the only way the device fails to open
     testing::internal::CaptureStderr();
-    EXPECT_EQ(sound_init(), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(options.audio_out), std::string::npos);
+    EXPECT_EQ(sound_init(settings), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(settings.wav_path), std::string::npos);
     EXPECT_EQ(sound_device, nullptr);
     EXPECT_EQ(sound_load_wav(file.c_str(), SOUND_BUFFER_FLAGS), -1);
     EXPECT_EQ(sound_replicate(0), -1);

@@ -55,6 +55,9 @@ struct ConversionCase {
     std::vector<uint16_t> top_row_first;
 };
 
+// Cases print as their names, so that the tests' names stay the same from build to build.
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << "pixel_format_" << c.pixel_format; }
+
 class BitmapConversionTest : public BitmapTest, public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(BitmapConversionTest, TwentyFourBitsBecomeDisplayPixelsTopRowFirst) {
@@ -68,7 +71,8 @@ TEST_P(BitmapConversionTest, TwentyFourBitsBecomeDisplayPixelsTopRowFirst) {
 
 INSTANTIATE_TEST_SUITE_P(PixelFormats, BitmapConversionTest,
                          ::testing::Values(ConversionCase{16, {0x001F, 0xFFFF, 0xF800, 0x07E0}},
-                                           ConversionCase{15, {0x001F, 0x7FFF, 0x7C00, 0x03E0}}));
+                                           ConversionCase{15, {0x001F, 0x7FFF, 0x7C00, 0x03E0}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BitmapTest, LowBitsAreDroppedNotRounded) {
     pixel_format = 16;
@@ -135,6 +139,35 @@ TEST_F(BitmapTest, ImageSizeLargerThanThePixelsNeedIsAccepted) {
     EXPECT_EQ(pixels16(bitmap).front(), 0x001F);
 }
 
+// Later header versions (ImageMagick writes the 124-byte one) and pixel arrays placed further on:
+// the colour table follows the info header, the pixels start at the file header's offset.
+TEST_F(BitmapTest, InfoHeaderSizeAndPixelOffsetAreHonoured) {
+    const struct {
+        const char* name;
+        uint32_t header_size;
+        uint32_t gap;  // bytes between the colour table and the pixels
+    } cases[] = {{"v4", 108, 0}, {"v5", 124, 0}, {"gap", 40, 6}, {"v5_gap", 124, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pixel_format = 16;
+        BmpFixture rgb = two_by_two();
+        rgb.header_size = c.header_size;
+        rgb.pixel_offset = 14 + c.header_size + c.gap;
+        ASSERT_EQ(bitmap_load(&bitmap, write(std::string(c.name) + "_24.bmp", rgb).c_str()), 1);
+        EXPECT_EQ(pixels16(bitmap), (std::vector<uint16_t>{0x001F, 0xFFFF, 0xF800, 0x07E0}));
+
+        BmpFixture indexed = picture(3, 2, 8, {{1, 2, 3}, {7, 8, 9}});
+        indexed.color_table = bmp_grey_color_table();
+        indexed.color_table[5 * 4] = 99;  // entry 5's blue
+        indexed.header_size = c.header_size;
+        indexed.pixel_offset = 14 + c.header_size + 1024 + c.gap;
+        ASSERT_EQ(bitmap_load(&bitmap, write(std::string(c.name) + "_8.bmp", indexed).c_str()), 1);
+        EXPECT_EQ(bitmap.palette[5].blue, 99);
+        EXPECT_EQ(bitmap.palette[5].red, 5);
+        EXPECT_EQ(std::vector<uint8_t>(bitmap.buffer, bitmap.buffer + 6), (std::vector<uint8_t>{1, 2, 3, 7, 8, 9}));
+    }
+}
+
 TEST_F(BitmapTest, LoadingAgainFreesTheOldBuffer) {
     BmpFixture big;
     big.width = 256;
@@ -162,6 +195,8 @@ struct RefusedCase {
     BmpFixture bmp;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 BmpFixture with(void (*change)(BmpFixture&)) {
     BmpFixture bmp = two_by_two();
     change(bmp);
@@ -188,6 +223,22 @@ std::vector<RefusedCase> refused_cases() {
         {"absurd_width", with([](BmpFixture& b) { b.width = 0x40000000; })},
         {"absurd_height", with([](BmpFixture& b) { b.height = 0x7FFFFFFF; })},
         {"rle8", with([](BmpFixture& b) { b.compression = 1; })},
+        {"info_header_too_small", with([](BmpFixture& b) { b.header_size = 12; })},
+        {"info_header_beyond_the_pixel_offset", with([](BmpFixture& b) {
+             b.header_size = 124;
+             b.pixel_offset = 54;
+         })},
+        {"pixel_offset_inside_the_headers", with([](BmpFixture& b) { b.pixel_offset = 40; })},
+        {"pixels_cut_short_after_the_offset", with([](BmpFixture& b) {
+             b.pixel_offset = 54 + 8;
+             b.truncate_to = 54 + 8 + 15;
+         })},
+        {"eight_bit_table_over_the_pixels", with([](BmpFixture& b) {
+             b.bit_count = 8;
+             b.pixels = bmp_pixel_array({{1, 2}, {3, 4}});
+             b.color_table = bmp_grey_color_table();
+             b.pixel_offset = 54 + 512;
+         })},
         {"bitfields", with([](BmpFixture& b) { b.compression = 3; })},
         {"eight_bit_table_cut_short", with([](BmpFixture& b) {
              b.bit_count = 8;
@@ -224,7 +275,7 @@ TEST_P(BitmapRefusedTest, RefusedAndRecordKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BitmapRefusedTest, ::testing::ValuesIn(refused_cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(BitmapTest, MissingFileLeavesTheRecordUntouched) {
     EXPECT_EQ(bitmap_load(&bitmap, (fixture_dir() / "no_such_file.bmp").c_str()), 0);

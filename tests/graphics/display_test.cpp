@@ -1,12 +1,12 @@
-// The display's surfaces: locks, flips, fills, clip lists, keyed and stretched blits, text.
+// The display's surfaces: locks, flips, fills, clip lists and text (the blits are the surfaces' own,
+// tested with them).
 #include <gtest/gtest.h>
-
-#include <initializer_list>
 
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "headless_game.h"
-#include "platform/display_device.h"
+#include "platform/services/display_device.h"
+#include "platform/testing.h"
 
 namespace {
 
@@ -16,22 +16,6 @@ uint16_t at(Surface surface, int x, int y) {
     uint16_t value = reinterpret_cast<uint16_t*>(memory + y * pitch)[x];
     surface_unlock(surface);
     return value;
-}
-
-void put(Surface surface, int x, int y, uint16_t value) {
-    int pitch = 0;
-    uint8_t* memory = surface_lock(surface, &pitch);
-    reinterpret_cast<uint16_t*>(memory + y * pitch)[x] = value;
-    surface_unlock(surface);
-}
-
-// Writes the values row by row from the top-left corner.
-void paint(Surface surface, int width, std::initializer_list<uint16_t> values) {
-    int i = 0;
-    for (uint16_t value : values) {
-        put(surface, i % width, i / width, value);
-        ++i;
-    }
 }
 
 int count(Surface surface, uint16_t value) {
@@ -124,35 +108,6 @@ TEST_F(Display, ClipperBoundsEncloseEveryRectangle) {
     delete a;
     delete b;
     surface_release(surface);
-}
-
-TEST_F(Display, KeyedBlitLeavesTheTargetUnderKeyPixels) {
-    Surface sprite = surface_create(4, 1, DDSCAPS_SYSTEMMEMORY, 0xF81F);
-    paint(sprite, 4, {0x1111, 0xF81F, 0x2222, 0xF81F});
-    surface_fill(back_buffer, 0xAAAA, nullptr);
-    Rect dst{100, 50, 104, 51}, src{0, 0, 4, 1};
-    ASSERT_TRUE(platform::blit(back_buffer, &dst, sprite, &src, true));
-    EXPECT_EQ(at(back_buffer, 100, 50), 0x1111);
-    EXPECT_EQ(at(back_buffer, 101, 50), 0xAAAA);
-    EXPECT_EQ(at(back_buffer, 102, 50), 0x2222);
-    EXPECT_EQ(at(back_buffer, 103, 50), 0xAAAA);
-    surface_release(sprite);
-}
-
-TEST_F(Display, StretchedAndOffScreenBlitsDrawTheirVisiblePart) {
-    Surface tile = surface_create(2, 2, DDSCAPS_SYSTEMMEMORY, 0xF81F);
-    paint(tile, 2, {0x1111, 0x2222, 0x3333, 0x4444});
-    surface_fill(back_buffer, 0, nullptr);
-    Rect big{10, 10, 14, 14}, src{0, 0, 2, 2};
-    ASSERT_TRUE(platform::blit(back_buffer, &big, tile, &src, true));
-    EXPECT_EQ(at(back_buffer, 11, 11), 0x1111);
-    EXPECT_EQ(at(back_buffer, 12, 11), 0x2222);
-    EXPECT_EQ(at(back_buffer, 13, 13), 0x4444);
-    Rect corner{638, 478, 642, 482};
-    ASSERT_TRUE(platform::blit(back_buffer, &corner, tile, &src, true));
-    EXPECT_EQ(at(back_buffer, 638, 478), 0x1111);
-    EXPECT_EQ(at(back_buffer, 639, 479), 0x1111);
-    surface_release(tile);
 }
 
 TEST_F(Display, TextDrawsGlyphsAndLeavesThePixelsBetweenThem) {

@@ -60,6 +60,9 @@ struct DrawCase {
     std::vector<uint16_t> expected;
 };
 
+// Cases print as their names, so that the tests' names stay the same from build to build.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << (c.transparent ? "transparent" : "opaque"); }
+
 class ImageDrawTest : public ImageTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(ImageDrawTest, ZeroPixelsAreSkippedOnlyWhenTransparent) {
@@ -73,12 +76,15 @@ TEST_P(ImageDrawTest, ZeroPixelsAreSkippedOnlyWhenTransparent) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ImageDrawTest,
                          ::testing::Values(DrawCase{1, {0xAAAA, 0xAAAA, 0x1234, 0xAAAA, 0xAAAA}},
-                                           DrawCase{0, {0xAAAA, 0x0000, 0x1234, 0x0000, 0xAAAA}}));
+                                           DrawCase{0, {0xAAAA, 0x0000, 0x1234, 0x0000, 0xAAAA}}),
+                         ::testing::PrintToStringParamName());
 
 struct PitchCase {
     int pitch;
     int row_pixels;
 };
+
+void PrintTo(const PitchCase& c, std::ostream* os) { *os << "pitch_" << c.pitch; }
 
 class ImagePitchTest : public ImageTest, public ::testing::WithParamInterface<PitchCase> {};
 
@@ -98,7 +104,8 @@ TEST_P(ImagePitchTest, RowsLandHalfThePitchApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, ImagePitchTest,
-                         ::testing::Values(PitchCase{1282, 641}, PitchCase{1280, 640}, PitchCase{1281, 640}));
+                         ::testing::Values(PitchCase{1282, 641}, PitchCase{1280, 640}, PitchCase{1281, 640}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ImageTest, CellModeReadsFromTheCellInsideTheBorders) {
     CoordinateBitmap sheet(200, 150);
@@ -124,6 +131,8 @@ struct OutsideCase {
     std::vector<uint16_t> expected;  // 3 x 3, 0xEEEE where nothing was copied
 };
 
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageLoadOutsideTest : public ImageTest, public ::testing::WithParamInterface<OutsideCase> {};
 
 // Only the part of the area inside the bitmap is copied; the Image's other pixels stay.
@@ -141,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutsideCase{"bottom_right", 2, 2, {0x202, 0x203, E, 0x302, 0x303, E, E, E, E}},
                       OutsideCase{"top_left", -1, -2, {E, E, E, E, E, E, E, 0x000, 0x001}},
                       OutsideCase{"wholly_outside", 10, 0, std::vector<uint16_t>(9, E)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(ImageTest, LoadIsRefusedWithoutPixelsOrWithAnotherDepth) {
     CoordinateBitmap sheet(8, 8);
@@ -179,6 +188,10 @@ struct ScrollCase {
     std::vector<uint16_t> first_row;
 };
 
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << "by_" << (c.amount < 0 ? "minus_" : "") << (c.amount < 0 ? -c.amount : c.amount) << "_flag_" << c.flag;
+}
+
 class ImageScrollTest : public ImageTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(ImageScrollTest, RowsRotateWithWrapAround) {
@@ -196,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, ImageScrollTest,
                          ::testing::Values(ScrollCase{3, 0, 1, {3, 4, 5, 1, 2}}, ScrollCase{-1, 0, 1, {2, 3, 4, 5, 1}},
                                            ScrollCase{5, 0, 1, {1, 2, 3, 4, 5}}, ScrollCase{-7, 0, 1, {3, 4, 5, 1, 2}},
                                            ScrollCase{8, 0, 1, {3, 4, 5, 1, 2}}, ScrollCase{0, 0, 0, {1, 2, 3, 4, 5}},
-                                           ScrollCase{0, 1, 1, {1, 2, 3, 4, 5}}));
+                                           ScrollCase{0, 1, 1, {1, 2, 3, 4, 5}}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ImageTest, ScrollWithoutPixelsDoesNothing) {
     EXPECT_EQ(image_scroll(&image, 3, 0), 0);

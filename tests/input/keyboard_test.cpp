@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "input/keyboard.h"
-#include "platform/keys.h"
+#include "platform/services/keys.h"
+#include "platform/testing.h"
 
 namespace {
 

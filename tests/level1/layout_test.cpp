@@ -101,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Hydrant12Test,
                                            Hydrant12Case{1, 10305, 10255, false},
                                            Hydrant12Case{7, 10331, 10282, false}));
 
+// The generator's own golden draws: seed 1 gives the classic sequence, so every seed in these tests
+// lays out the street it did when their expected values were worked out.
+TEST(Level1Random, SeedOneGivesTheClassicSequence) {
+    game_srand(1);
+    const int expected[] = {41, 18467, 6334, 26500, 19169};
+    for (int value : expected) EXPECT_EQ(game_rand(), value);
+}
+
 TEST(Level1Random, TopDrawStaysBelowOne) {
     game_srand(seed_with_draw(1, 32767));
     EXPECT_LT(level1_random(), 1.0);

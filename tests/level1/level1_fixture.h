@@ -11,17 +11,19 @@
 #include "headless_game.h"
 #include "input/keyboard.h"
 #include "levels/level1/level1_state.h"
+#include "shell/random.h"
 
-// A seed whose draw number n (counting from 1) gives value.
+// A seed whose draw number n (counting from 1) of the game's generator gives value; the generator
+// is left seeded with it.
 inline uint32_t seed_with_draw(int n, int value) {
     for (uint32_t seed = 0;; seed++) {
-        uint32_t x = seed;
+        game_srand(seed);
         int drawn = 0;
-        for (int i = 0; i < n; i++) {
-            x = x * 214013u + 2531011u;
-            drawn = static_cast<int>((x >> 16) & 0x7FFF);
+        for (int i = 0; i < n; i++) drawn = game_rand();
+        if (drawn == value) {
+            game_srand(seed);
+            return seed;
         }
-        if (drawn == value) return seed;
     }
 }
 

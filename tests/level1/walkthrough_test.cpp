@@ -21,14 +21,14 @@ struct TraceLine {
 
 std::vector<TraceLine> run_level1_script(const char* script, int frames) {
     std::vector<TraceLine> lines;
-    for (const std::string& text : run_script(script, frames, WALKTHROUGH_SEED)) {
+    for (const nlohmann::json& frame : run_script(script, frames, WALKTHROUGH_SEED)) {
         TraceLine line;
-        line.frame = static_cast<int>(trace_number(text, "frame"));
-        line.game_state = static_cast<int>(trace_number(text, "game_state"));
-        line.in_level1 = trace_has(text, "level1_result");
-        line.level1_result = static_cast<int>(trace_number(text, "level1_result", 0, 0));
-        line.time_remaining = trace_number(text, "time_remaining", 0, 0);
-        line.fall_ticks = static_cast<int>(trace_number(text, "fall_ticks", 0, 0));
+        line.frame = frame.at("frame");
+        line.game_state = frame.at("game_state");
+        line.in_level1 = frame.contains("level1_result");
+        line.level1_result = frame.value("level1_result", 0);
+        line.time_remaining = frame.value("time_remaining", 0.0);
+        line.fall_ticks = frame.value("fall_ticks", 0);
         lines.push_back(line);
     }
     return lines;

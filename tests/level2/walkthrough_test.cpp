@@ -17,17 +17,17 @@ struct TraceLine {
 
 std::vector<TraceLine> run_walkthrough(int frames) {
     std::vector<TraceLine> lines;
-    for (const std::string& text : run_script("level2_walkthrough.txt", frames, 1)) {
+    for (const nlohmann::json& frame : run_script("level2_walkthrough.txt", frames, 1)) {
         TraceLine line;
-        line.frame = static_cast<int>(trace_number(text, "frame"));
-        line.game_state = static_cast<int>(trace_number(text, "game_state"));
+        line.frame = frame.at("frame");
+        line.game_state = frame.at("game_state");
         if (line.game_state == 2) {
-            line.room = static_cast<int>(trace_number(text, "room"));
-            line.flood_storey = static_cast<int>(trace_number(text, "flood_storey"));
-            line.exit_countdown = static_cast<int>(trace_number(text, "exit_countdown"));
-            const size_t player = text.find("\"player\":");
-            line.health = static_cast<int>(trace_number(text, "health", player));
-            line.player_y = trace_number(text, "y", player);
+            line.room = frame.at("room");
+            line.flood_storey = frame.at("flood_storey");
+            line.exit_countdown = frame.at("exit_countdown");
+            const nlohmann::json& player = frame.at("player");
+            line.health = player.at("health");
+            line.player_y = player.at("y");
         }
         lines.push_back(line);
     }

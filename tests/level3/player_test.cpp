@@ -1,7 +1,8 @@
 // The player's step: walking and its wall probes, the order of the keys, standing still, the
 // room exits, throwing and the frames after a throw.
 #include "level3_fixture.h"
-#include "platform/keys.h"
+#include "platform/services/keys.h"
+#include "platform/testing.h"
 
 namespace {
 

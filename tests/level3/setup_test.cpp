@@ -7,18 +7,6 @@ namespace {
 
 class SetupTest : public Level3Test {};
 
-struct RobotStart {
-    int room;
-    float x, y;
-    int health;
-    int active;
-};
-const RobotStart ROBOT_STARTS[] = {
-    {0, 150, 240, 5, 1}, {1, 320, 140, 5, 1}, {2, -100, -100, 0, 0}, {3, -100, -100, 0, 0},
-    {4, 490, 240, 5, 1}, {5, 170, 440, 5, 1}, {6, 170, 340, 5, 1},   {7, 320, 240, 5, 1},
-    {8, 320, 240, 5, 1}, {9, 220, 320, 5, 1}, {10, 320, 300, 10, 1},
-};
-
 void expect_start_state() {
     EXPECT_EQ(l3_current_room, 3);
     EXPECT_EQ(l3_health, 100);
@@ -33,21 +21,40 @@ void expect_start_state() {
     EXPECT_EQ(l3_player.y, 200);
     EXPECT_EQ(l3_player.animation, 0);
     EXPECT_EQ(l3_player.anim_ticks_per_frame, 3);
-    const float boxes[2][2] = {{256, 25}, {320, 25}};
-    for (int b = 0; b < 2; b++) {
-        EXPECT_EQ(l3_boxes[b].x, boxes[b][0]);
-        EXPECT_EQ(l3_boxes[b].y, boxes[b][1]);
-        EXPECT_EQ(l3_mask_boxes[b].x, boxes[b][0]);
-        EXPECT_EQ(l3_mask_boxes[b].y, boxes[b][1]);
+    for (int b = 0; b < L3_BOXES; b++) {
+        EXPECT_EQ(l3_boxes[b].x, BOX_STARTS[b].x);
+        EXPECT_EQ(l3_boxes[b].y, BOX_STARTS[b].y);
+        EXPECT_EQ(l3_mask_boxes[b].x, BOX_STARTS[b].x);
+        EXPECT_EQ(l3_mask_boxes[b].y, BOX_STARTS[b].y);
     }
-    for (const RobotStart& start : ROBOT_STARTS) {
-        SCOPED_TRACE("robot " + std::to_string(start.room));
-        EXPECT_EQ(l3_robots[start.room].x, start.x);
-        EXPECT_EQ(l3_robots[start.room].y, start.y);
-        EXPECT_EQ(l3_robot_health[start.room], start.health);
-        EXPECT_EQ(l3_robots[start.room].finished, start.active);
-        EXPECT_EQ(l3_robot_mode[start.room], ROBOT_CHASE);
-        EXPECT_EQ(l3_robot_rest[start.room], 0);
+    for (int room = 0; room < L3_ROOMS; room++) {
+        SCOPED_TRACE("robot " + std::to_string(room));
+        EXPECT_EQ(l3_robots[room].x, ROBOT_STARTS[room].x);
+        EXPECT_EQ(l3_robots[room].y, ROBOT_STARTS[room].y);
+        EXPECT_EQ(l3_robot_health[room], ROBOT_STARTS[room].health);
+        // Only a robot with health is in play.
+        EXPECT_EQ(l3_robots[room].finished, ROBOT_STARTS[room].health > 0 ? 1 : 0);
+        EXPECT_EQ(l3_robot_mode[room], ROBOT_CHASE);
+        EXPECT_EQ(l3_robot_rest[room], 0);
+    }
+}
+
+// What the level's rooms ask of the start table: rooms 2 and 3 (the start) have no robot, the
+// giant has twice the health, every other room has one robot on the screen.
+TEST(RobotStarts, LeaveTheStartRoomsFreeAndGiveTheGiantTwiceTheHealth) {
+    for (int room = 0; room < L3_ROOMS; room++) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        const RobotStart& start = ROBOT_STARTS[room];
+        if (room == 2 || room == L3_START_ROOM) {
+            EXPECT_EQ(start.health, 0);
+            EXPECT_LT(start.x, 0);
+        } else {
+            EXPECT_EQ(start.health, room == L3_GIANT ? 10 : 5);
+            EXPECT_GE(start.x, 0);
+            EXPECT_LT(start.x, 640);
+            EXPECT_GE(start.y, 0);
+            EXPECT_LT(start.y, 480);
+        }
     }
 }
 

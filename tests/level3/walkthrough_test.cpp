@@ -21,19 +21,21 @@ struct TraceLine {
 
 std::vector<TraceLine> run_walkthrough() {
     std::vector<TraceLine> lines;
-    for (const std::string& text : run_script("level3_walkthrough.txt", FRAMES, 7)) {
+    for (const nlohmann::json& frame : run_script("level3_walkthrough.txt", FRAMES, 7)) {
         TraceLine line;
-        line.frame = static_cast<int>(trace_number(text, "frame"));
-        line.game_state = static_cast<int>(trace_number(text, "game_state"));
-        line.in_level3 = trace_has(text, "l3_current_room");
-        line.room = static_cast<int>(trace_number(text, "l3_current_room"));
-        line.health = static_cast<int>(trace_number(text, "l3_health"));
-        line.stage = static_cast<int>(trace_number(text, "l3_quest_stage"));
-        line.food = static_cast<int>(trace_number(text, "l3_food_delivered"));
-        line.timer = static_cast<int>(trace_number(text, "l3_dialogue_timer"));
-        line.hurt_flash = static_cast<int>(trace_number(text, "l3_hurt_flash"));
-        line.dialogue = trace_string(text, "l3_dialogue_text");
-        line.robot_health = trace_numbers(text, "l3_robot_health");
+        line.frame = frame.at("frame");
+        line.game_state = frame.at("game_state");
+        line.in_level3 = frame.contains("l3_current_room");
+        if (line.in_level3) {
+            line.room = frame.at("l3_current_room");
+            line.health = frame.at("l3_health");
+            line.stage = frame.at("l3_quest_stage");
+            line.food = frame.at("l3_food_delivered");
+            line.timer = frame.at("l3_dialogue_timer");
+            line.hurt_flash = frame.at("l3_hurt_flash");
+            line.dialogue = frame.at("l3_dialogue_text");
+            line.robot_health = frame.at("l3_robot_health").get<std::vector<int>>();
+        }
         lines.push_back(line);
     }
     return lines;

@@ -1,9 +1,10 @@
 // Headless input scripts: what a line means and how a bad one is reported.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/keys.h"
-#include "platform/messages.h"
+#include "platform/headless/input_script.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
+#include "platform/testing.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ TEST(InputScript, NamesTheLineOfABadEvent) {
         {"3 click 700 10\n", "line 1: click needs X and Y within 640 x 480"},
         {"3 down A B\n", "line 1: unexpected 'B' at the end"},
         {"3\n", "line 1: missing action after the frame number (down, up or click)"},
+        {"1 down A\n2147483648 up A\n", "line 2: frame numbers go up to 2147483647"},
+        {"4294967297 down A\n", "line 1: frame numbers go up to 2147483647"},
+        {"99999999999999999999999 down A\n", "line 1: frame numbers go up to 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -51,6 +55,13 @@ TEST(InputScript, NamesTheLineOfABadEvent) {
         EXPECT_FALSE(platform::parse_input_script(c.text, &events, &error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(InputScript, TheLastFrameAnIntHoldsIsTaken) {
+    std::vector<platform::ScriptEvent> events;
+    std::string error;
+    ASSERT_TRUE(platform::parse_input_script("2147483647 down A\n", &events, &error)) << error;
+    EXPECT_EQ(events[0].frame, 2147483647);
 }
 
 TEST(InputScript, APressPostsOneMessageAndHoldsTheKeyUntilItsRelease) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/surfaces.h"
+#include "platform/services/surfaces.h"
 
 using platform::PixelSurface;
 using platform::Rect;

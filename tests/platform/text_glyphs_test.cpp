@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/text_glyphs.h"
+#include "platform/services/text_glyphs.h"
 
 namespace {
 

@@ -5,9 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "trace_reader.h"
 
 namespace {
 
@@ -44,8 +48,8 @@ TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
     for (const char* option :
-         {"--headless", "--frames", "--input", "--seed", "--capture", "--capture-at", "--capture-every", "--trace",
-          "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
+         {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at", "--capture-every",
+          "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -73,19 +77,69 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
     }
 }
 
+TEST(CommandLine, VersionIsTheProjectsAndExitsZero) {
+    ProgramRun r = run("--version");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "brindleway " BRINDLEWAY_VERSION "\n");
+}
+
 TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
-    ProgramRun r = run("--assets '" BRINDLEWAY_ASSET_DIR "'",
-                       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11");
-    EXPECT_NE(r.exit_code, 0);
-    EXPECT_EQ(lines(r.out), 1) << r.out;
-    EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    // Unless a video driver is named, SDL's invisible offscreen and dummy drivers are refused too.
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", ""}) {
+        SCOPED_TRACE(driver);
+        ProgramRun r =
+            run("--assets '" BRINDLEWAY_ASSET_DIR "'",
+                std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") + driver);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    }
 }
 
 TEST(CommandLine, MissingAssetFolderIsNamed) {
     ProgramRun r = run("--headless --frames 1 --assets /nonexistent/brindleway");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.out.find("/nonexistent/brindleway"), std::string::npos) << r.out;
+}
+
+TEST(CommandLine, FindsTheGameFilesFromTheEnvironmentOrNamesEveryFolderItLookedIn) {
+    const std::string elsewhere = temp_dir();
+    const std::string from_elsewhere = "cd '" + elsewhere + "' &&";
+    ProgramRun found = run("--headless --frames 2", from_elsewhere + " BRINDLEWAY_DATA='" BRINDLEWAY_ASSET_DIR "'");
+    EXPECT_EQ(found.exit_code, 0) << found.out;
+    EXPECT_EQ(found.out.find("none of the game's files"), std::string::npos) << found.out;
+
+    ProgramRun lost = run("--headless --frames 2", from_elsewhere + " env -u BRINDLEWAY_DATA");
+    EXPECT_EQ(lost.exit_code, 0) << lost.out;
+    EXPECT_EQ(lines(lost.out), 1) << lost.out;
+    EXPECT_NE(lost.out.find("none of the game's files are in " + elsewhere + " or "), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("/share/games/brindleway"), std::string::npos) << lost.out;
+    EXPECT_NE(lost.out.find("--assets DIR or BRINDLEWAY_DATA"), std::string::npos) << lost.out;
+    std::system(("rm -rf '" + elsewhere + "'").c_str());
+}
+
+TEST(CommandLine, AnInputScriptThatIsNoScriptFileIsNamed) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/huge.txt").close();
+    std::filesystem::resize_file(dir + "/huge.txt", (16 << 20) + 1);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {"/dev/zero", "is a device"},
+        {dir, "is a folder"},
+        {dir + "/none.txt", "does not exist"},
+        {dir + "/huge.txt", "is larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ProgramRun r = run("--headless --frames 10 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + c.path);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("input script " + c.path + " " + c.says), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
@@ -100,24 +154,17 @@ TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
     EXPECT_GT(info.st_size, 100);
     EXPECT_EQ(stat((dir + "/shots/000060.png").c_str(), &info), 0);
     EXPECT_NE(stat((dir + "/shots/000002.png").c_str(), &info), 0);
-    std::ifstream trace(dir + "/trace.jsonl");
-    std::string line;
-    int frames = 0;
-    std::string line9, line10, last;
-    while (std::getline(trace, line)) {
-        ++frames;
-        if (frames == 9) line9 = line;
-        if (frames == 10) line10 = line;
-        last = line;
-        for (const char* field : {"\"game_state\":", "\"overlay_screen\":", "\"menu_selection\":", "\"state_started\":",
-                                  "\"intro_page\":", "\"current_music\":"})
-            ASSERT_NE(line.find(field), std::string::npos) << field << " in " << line;
+    const std::vector<nlohmann::json> trace = trace_read(dir + "/trace.jsonl");
+    ASSERT_EQ(trace.size(), 60u);
+    for (const nlohmann::json& frame : trace) {
+        for (const char* field : {"frame", "game_state", "overlay_screen", "menu_selection", "state_started",
+                                  "intro_page", "current_music"})
+            ASSERT_TRUE(frame.contains(field)) << field << " in " << frame;
     }
-    EXPECT_EQ(frames, 60);
-    EXPECT_NE(line9.find("\"frame\":9,"), std::string::npos);
-    EXPECT_NE(line9.find("\"menu_selection\":0"), std::string::npos);
-    EXPECT_NE(line10.find("\"menu_selection\":1"), std::string::npos) << "the key of frame 10 acts in turn 10";
-    EXPECT_NE(last.find("\"menu_selection\":2"), std::string::npos);
+    EXPECT_EQ(trace[8].at("frame"), 9);
+    EXPECT_EQ(trace[8].at("menu_selection"), 0);
+    EXPECT_EQ(trace[9].at("menu_selection"), 1) << "the key of frame 10 acts in turn 10";
+    EXPECT_EQ(trace.back().at("menu_selection"), 2);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
@@ -127,11 +174,7 @@ TEST(CommandLine, EscapeOnTheMenuQuitsWithZero) {
     ProgramRun r = run("--headless --frames 1000 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
                        "/keys.txt --trace " + dir + "/trace.jsonl");
     EXPECT_EQ(r.exit_code, 0) << r.out;
-    std::ifstream trace(dir + "/trace.jsonl");
-    int frames = 0;
-    std::string line;
-    while (std::getline(trace, line)) ++frames;
-    EXPECT_LT(frames, 10) << "quit long before the frame count ran out";
+    EXPECT_LT(trace_read(dir + "/trace.jsonl").size(), 10u) << "quit long before the frame count ran out";
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

@@ -10,18 +10,18 @@
 namespace {
 
 TEST(FullGame, PlaysFromTheMenuThroughEveryLevelToTheWinScreen) {
-    const std::vector<std::string> trace = run_script("full_game.txt", 8480, 20240611);
+    const std::vector<nlohmann::json> trace = run_script("full_game.txt", 8480, 20240611);
     ASSERT_EQ(trace.size(), 8480u);
     // The stages the game passes through, in the order they first appear.
     std::vector<int> stages;
-    for (const std::string& line : trace) {
-        const int state = static_cast<int>(trace_number(line, "game_state"));
+    for (const nlohmann::json& frame : trace) {
+        const int state = frame.at("game_state");
         if (stages.empty() || stages.back() != state) stages.push_back(state);
     }
     EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 4, 0}));
-    const std::string& last = trace.back();
-    EXPECT_EQ(trace_number(last, "overlay_screen"), -1) << "Return on the win screen opens the menu";
-    EXPECT_EQ(trace_number(last, "intro_page"), 0) << "the next game's slideshow starts from its first slide";
+    const nlohmann::json& last = trace.back();
+    EXPECT_EQ(last.at("overlay_screen"), -1) << "Return on the win screen opens the menu";
+    EXPECT_EQ(last.at("intro_page"), 0) << "the next game's slideshow starts from its first slide";
 }
 
 TEST(FullGame, ScriptUsesNeitherControlNorTheFreeMovementKey) {

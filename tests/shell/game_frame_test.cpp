@@ -6,8 +6,8 @@
 #include "graphics/display.h"
 #include "graphics/image.h"
 #include "headless_game.h"
-#include "platform/display_device.h"
-#include "platform/messages.h"
+#include "platform/services/display_device.h"
+#include "platform/services/messages.h"
 #include "shell/game_state.h"
 
 namespace {

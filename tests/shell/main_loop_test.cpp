@@ -5,9 +5,10 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
-#include "platform/clock.h"
-#include "platform/display_device.h"
-#include "platform/messages.h"
+#include "platform/services/clock.h"
+#include "platform/services/display_device.h"
+#include "platform/services/messages.h"
+#include "platform/testing.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 
@@ -68,6 +69,28 @@ struct WaitCase {
     uint32_t work_ms;
     uint32_t waited_ms;
 };
+
+TEST(MainLoop, ControlAndADigitBothTypedWithinOneTurnStillSwitchLevel) {
+    for (const char* digit : {"1", "2", "3"}) {
+        SCOPED_TRACE(digit);
+        HeadlessGame game;
+        game.press("CONTROL");
+        game.tap(digit);
+        game.release("CONTROL");   // all four before the turn that takes the digit's message
+        ASSERT_TRUE(game.turn());  // takes Control's own message
+        ASSERT_TRUE(game.turn());  // takes the digit's
+        EXPECT_EQ(game_state, STATE_LEVEL1 + (digit[0] - '1'));
+    }
+}
+
+TEST(MainLoop, ADigitTypedAfterControlWentUpDoesNotSwitchLevel) {
+    HeadlessGame game;
+    game.tap("CONTROL");
+    game.tap("2");
+    ASSERT_TRUE(game.turn());  // takes Control's own message
+    ASSERT_TRUE(game.turn());  // takes the digit's
+    EXPECT_EQ(game_state, STATE_INTRO);
+}
 
 TEST(FrameClock, WaitsOutTheRestOfThePeriodOnly) {
     const WaitCase cases[] = {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_game.h"
-#include "platform/messages.h"
+#include "platform/services/messages.h"
 #include "shell/game_state.h"
 
 namespace {

@@ -3,17 +3,23 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRINDLEWAY_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BRINDLEWAY_SANITIZER_ALLOCATOR 1
+#endif
+
+#ifdef BRINDLEWAY_SANITIZER_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
 thread_local bool counting = false;
 thread_local long allocations = 0;
-
-void* counted(std::size_t size) { return std::malloc(size ? size : 1); }
-
-void* counted_or_throw(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
 
 }  // namespace
 
@@ -26,6 +32,35 @@ long AllocationCounter::stop() {
     counting = false;
     return allocations;
 }
+
+#ifdef BRINDLEWAY_SANITIZER_ALLOCATOR
+
+// The sanitizer owns malloc and new; its allocator calls this hook for each block it hands out,
+// from any library.
+namespace {
+
+void count_allocation(const volatile void*, std::size_t) {
+    if (counting) ++allocations;
+}
+void ignore_free(const volatile void*) {}
+
+// The sanitizer takes the pair only.
+const int hooks_installed = __sanitizer_install_malloc_and_free_hooks(count_allocation, ignore_free);
+
+}  // namespace
+
+#else
+
+namespace {
+
+void* counted(std::size_t size) { return std::malloc(size ? size : 1); }
+
+void* counted_or_throw(std::size_t size) {
+    if (void* p = counted(size)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
 
 // The C library's own entry points, under the names glibc gives them.
 extern "C" void* __libc_malloc(std::size_t size);
@@ -58,3 +93,5 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+#endif

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/sound_device.h"
+#include "platform/services/sound_device.h"
+#include "platform/testing.h"
 
 namespace {
 

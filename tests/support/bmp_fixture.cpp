@@ -34,14 +34,15 @@ std::vector<uint8_t> bmp_grey_color_table() {
 }
 
 std::string bmp_file_bytes(const BmpFixture& bmp) {
-    const uint32_t pixel_offset = uint32_t(14 + 40 + bmp.color_table.size());
+    const uint32_t table_end = uint32_t(14 + bmp.header_size + bmp.color_table.size());
+    const uint32_t pixel_offset = bmp.pixel_offset.value_or(table_end);
     std::string out;
     put16(out, bmp.type);
     put32(out, uint32_t(pixel_offset + bmp.pixels.size()));
     put16(out, 0);
     put16(out, 0);
     put32(out, pixel_offset);
-    put32(out, 40);
+    put32(out, bmp.header_size);
     put32(out, uint32_t(bmp.width));
     put32(out, uint32_t(bmp.height));
     put16(out, 1);
@@ -52,7 +53,9 @@ std::string bmp_file_bytes(const BmpFixture& bmp) {
     put32(out, 2835);
     put32(out, bmp.colors_used);
     put32(out, 0);
+    if (bmp.header_size > 40) out.append(bmp.header_size - 40, '\0');
     out.append(bmp.color_table.begin(), bmp.color_table.end());
+    if (pixel_offset > table_end) out.append(pixel_offset - table_end, '\xEE');
     out.append(bmp.pixels.begin(), bmp.pixels.end());
     if (bmp.truncate_to && *bmp.truncate_to < out.size()) out.resize(*bmp.truncate_to);
     return out;

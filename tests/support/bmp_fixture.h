@@ -15,6 +15,10 @@ struct BmpFixture {
     // The padded pixel array's length when not given.
     std::optional<uint32_t> image_size;
     uint32_t colors_used = 0;
+    // The info header's size: above 40, the later header versions, written as zero bytes.
+    uint32_t header_size = 40;
+    // Where the pixel array starts when not right after the colour table; the bytes up to it are 0xEE.
+    std::optional<uint32_t> pixel_offset;
     // Raw bytes written between the info header and the pixel array (the colour table).
     std::vector<uint8_t> color_table;
     // The pixel array exactly as stored: bottom row first, rows padded.

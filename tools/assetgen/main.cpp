@@ -1,13 +1,15 @@
-// assetgen <asset_dir>: writes every file of the manifest, one contact sheet per group and the glyph file.
+// assetgen ASSET_DIR [STAMP]: writes every file of the manifest, one contact sheet per group and the
+// page's glyph file, then the build's stamp for the folder when one is named.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "build_stamp.h"
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "draw_kit.h"
-#include "platform/text_glyphs.h"
+#include "platform/services/text_glyphs.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -65,8 +67,8 @@ Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen ASSET_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP]\n");
         return 2;
     }
     const fs::path root = argv[1];
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     add_music(&catalogue);
 
     ContactSheets sheets;
+    std::vector<fs::path> written;
     std::error_code ec;
     for (const AssetEntry& entry : asset_manifest()) {
         fs::path path = root / asset_disk_path(entry.name);
@@ -94,9 +97,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "assetgen: %s\n", error.c_str());
             return 1;
         }
+        written.push_back(path);
     }
     std::string error;
-    if (!sheets.write(root / "contact", &error) || !write_glyph_file(root / platform::GLYPH_FILE, &error)) {
+    const fs::path glyphs = root / platform::GLYPH_FILE;
+    written.push_back(glyphs);
+    if (!sheets.write(root / "contact", &error) || !write_glyph_file(glyphs, &error) ||
+        (argc == 3 && !write_build_stamp(argv[2], written, &error))) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }

@@ -1,9 +1,9 @@
 // Level 1, the street run: loading, the frame, and what the trace shows of it.
 #pragma once
-#include <cstdio>
+#include "core/trace_writer.h"
 
 void level1_load();
 void level1_unload();
 int level1_frame();
-// Writes the level's state as JSON members (each preceded by a comma) for the headless trace.
-void level1_trace(std::FILE* out);
+// Adds the level's state to the headless trace's line, as fields under their own names.
+void level1_trace(TraceWriter& out);

@@ -12,10 +12,6 @@
 
 namespace {
 
-void keep_playing(int music) {
-    if (music_status(music) != MUSIC_SLOT_PLAYING) music_play(music);
-}
-
 // Moves the whole street, the rider and the traffic sideways; the wheelchair is left to the caller.
 void street_shift(int dx) {
     Sprite* const singles[] = {&rider,      &rider_fallen,    &restaurant,      &apartment,       lane_car[0],
@@ -30,7 +26,7 @@ void street_shift(int dx) {
 }
 
 void result_screen() {
-    keep_playing(intro_music);
+    music_keep_playing(intro_music);
     back_buffer_lock();
     const Image* picture = level1_result == LEVEL1_WON ? &level1_win_image : &level1_lose_image;
     image_draw(picture, back_buffer_memory, back_buffer_pitch, 0);
@@ -71,7 +67,7 @@ int level1_frame() {
         result_screen();
         return 1;
     }
-    keep_playing(level1_music);
+    music_keep_playing(level1_music);
     street_tiles_update();
     scenery_draw();
     manholes_draw();

@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "graphics/bitmap.h"
 #include "graphics/image.h"
+#include "levels/common/level_sprites.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
 #include "shell/random.h"
@@ -51,21 +52,11 @@ double level1_random() { return game_rand() * static_cast<double>(3.0518509e-5f)
 
 namespace {
 
-constexpr int CELL_MODE = 0;
-constexpr int PIXEL_MODE = 1;
-
-bool create(Sprite* sprite, int x, int y, int width, int height, int frames, uint32_t attributes) {
-    return sprite_create(sprite, x, y, width, height, frames, attributes, DDSCAPS_SYSTEMMEMORY, LEVEL1_COLOR_KEY, 16) ==
-           1;
-}
-
-bool picture_load(const char* file_name) { return bitmap_load(&load_bitmap, file_name) == 1; }
-
 // A one-frame still sprite from cell (0, 0) of its own picture.
 bool still_load(Sprite* sprite, const char* file_name, int x, int y, int width, int height) {
-    picture_load(file_name);
-    const bool created = create(sprite, x, y, width, height, 1, LEVEL1_STILL);
-    if (created) sprite_load_frame(sprite, &load_bitmap, 0, 0, 0, CELL_MODE);
+    level_picture_load(file_name);
+    const bool created = level_sprite_create(sprite, x, y, width, height, 1, LEVEL1_STILL);
+    if (created) sprite_load_frame(sprite, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     bitmap_unload(&load_bitmap);
     return created;
 }
@@ -73,27 +64,27 @@ bool still_load(Sprite* sprite, const char* file_name, int x, int y, int width, 
 void pictures_and_tiles_load() {
     image_load_screen(&level1_win_image, "lev1_win.bmp");
     image_load_screen(&level1_lose_image, "lev1_lose.bmp");
-    picture_load("lev1_backgroundtile.bmp");
+    level_picture_load("lev1_backgroundtile.bmp");
     for (int k = 0; k < 2; k++) {
-        if (!create(&street_tiles[k], 640 * k, 0, 640, 480, 1, LEVEL1_STILL)) break;
-        sprite_load_frame(&street_tiles[k], &load_bitmap, 0, 0, 0, PIXEL_MODE);
+        if (!level_sprite_create(&street_tiles[k], 640 * k, 0, 640, 480, 1, LEVEL1_STILL)) break;
+        sprite_load_frame(&street_tiles[k], &load_bitmap, 0, 0, 0, SPRITE_LOAD_PIXELS);
     }
     bitmap_unload(&load_bitmap);
 }
 
 bool houses_load() {
-    picture_load("lev1_houses.bmp");
+    level_picture_load("lev1_houses.bmp");
     bool created = true;
     for (int i = 0; i < HOUSE_COUNT && created; i++) {
         Sprite* house = &houses[i];
-        created = create(house, 0, 0, 164, 136, 1, LEVEL1_STILL);
+        created = level_sprite_create(house, 0, 0, 164, 136, 1, LEVEL1_STILL);
         if (!created) break;
         const double r1 = level1_random();
         const double r2 = level1_random();
         sprite_set_position(house, static_cast<int>(house->width * 1.5 * i + 250 + 100 * r1),
                             static_cast<int>(145 - 10 * r2));
         const double r3 = level1_random();
-        sprite_load_frame(house, &load_bitmap, 0, static_cast<int>(7 * r3), 0, CELL_MODE);
+        sprite_load_frame(house, &load_bitmap, 0, static_cast<int>(7 * r3), 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
     return created;
@@ -103,21 +94,21 @@ bool houses_load() {
 int lawn_y(const Sprite& building) { return static_cast<int>(building.height + static_cast<double>(building.y) - 20); }
 
 void lawns_load() {
-    picture_load("lev1_lawn.bmp");
+    level_picture_load("lev1_lawn.bmp");
     bool created = true;
     for (int i = 0; i < HOUSE_COUNT && created; i++) {
-        created =
-            create(&house_lawns[i], static_cast<int>(houses[i].x - 5.0), lawn_y(houses[i]), 94, 46, 1, LEVEL1_STILL);
-        if (created) sprite_load_frame(&house_lawns[i], &load_bitmap, 0, 0, 0, CELL_MODE);
+        created = level_sprite_create(&house_lawns[i], static_cast<int>(houses[i].x - 5.0), lawn_y(houses[i]), 94, 46,
+                                      1, LEVEL1_STILL);
+        if (created) sprite_load_frame(&house_lawns[i], &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     }
     if (created) {
-        created = create(&restaurant_lawn, static_cast<int>(restaurant.x - 25.0), lawn_y(restaurant), 94, 46, 1,
-                         LEVEL1_STILL);
-        if (created) sprite_load_frame(&restaurant_lawn, &load_bitmap, 0, 0, 0, CELL_MODE);
+        created = level_sprite_create(&restaurant_lawn, static_cast<int>(restaurant.x - 25.0), lawn_y(restaurant), 94,
+                                      46, 1, LEVEL1_STILL);
+        if (created) sprite_load_frame(&restaurant_lawn, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     }
-    if (created &&
-        create(&apartment_lawn, static_cast<int>(apartment.x - 5.0), lawn_y(apartment), 94, 46, 1, LEVEL1_STILL)) {
-        sprite_load_frame(&apartment_lawn, &load_bitmap, 0, 0, 0, CELL_MODE);
+    if (created && level_sprite_create(&apartment_lawn, static_cast<int>(apartment.x - 5.0), lawn_y(apartment), 94, 46,
+                                       1, LEVEL1_STILL)) {
+        sprite_load_frame(&apartment_lawn, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
 }
@@ -132,7 +123,7 @@ void scenery_load() {
 }
 
 void manholes_load() {
-    picture_load("lev1_manhole.bmp");
+    level_picture_load("lev1_manhole.bmp");
     for (int k = 0; k < MANHOLE_COUNT; k++) {
         int x, y;
         if (k == GOAL_MANHOLE) {
@@ -143,14 +134,14 @@ void manholes_load() {
             x = static_cast<int>(40 * level1_random() + o);
             y = level1_random() > 0.6 ? 455 : 328;
         }
-        if (!create(&manholes[k], x, y, 42, 13, 1, LEVEL1_STILL)) break;
-        sprite_load_frame(&manholes[k], &load_bitmap, 0, 0, 0, CELL_MODE);
+        if (!level_sprite_create(&manholes[k], x, y, 42, 13, 1, LEVEL1_STILL)) break;
+        sprite_load_frame(&manholes[k], &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
 }
 
 void hydrants_load() {
-    picture_load("lev1_hydrant.bmp");
+    level_picture_load("lev1_hydrant.bmp");
     for (int k = 0; k < HYDRANT_COUNT; k++) {
         const int o = 1250 + 750 * k;
         int x = static_cast<int>(40 * level1_random() + o);
@@ -162,8 +153,8 @@ void hydrants_load() {
         } else {
             y = level1_random() > 0.4 ? 430 : 298;
         }
-        if (!create(&hydrants[k], x, y, 34, 47, 1, LEVEL1_STILL)) break;
-        sprite_load_frame(&hydrants[k], &load_bitmap, 0, 0, 0, CELL_MODE);
+        if (!level_sprite_create(&hydrants[k], x, y, 34, 47, 1, LEVEL1_STILL)) break;
+        sprite_load_frame(&hydrants[k], &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
 }
@@ -174,12 +165,12 @@ void cars_load() {
     for (int k = 0; k < CAR_COUNT; k++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "lev1_car%d.bmp", k);
-        if (!picture_load(file_name)) break;
+        if (!level_picture_load(file_name)) break;
         Sprite* car = &cars[k];
-        const bool created = create(car, 641, 0, 90, 64, 4, LEVEL1_ANIMATED);
+        const bool created = level_sprite_create(car, 641, 0, 90, 64, 4, LEVEL1_ANIMATED);
         if (created) {
             for (int frame = 0; frame < 4; frame++)
-                sprite_load_frame(car, &load_bitmap, frame, frame % 2, frame / 2, CELL_MODE);
+                sprite_load_frame(car, &load_bitmap, frame, frame % 2, frame / 2, SPRITE_LOAD_CELLS);
             sprite_load_animation(car, 0, 2, driving_left);
             sprite_load_animation(car, 1, 2, driving_right);
             sprite_set_anim_speed(car, 5);
@@ -198,10 +189,10 @@ void cars_load() {
 }
 
 void riders_load() {
-    if (!create(&rider, 0, 0, 34, 68, 20, LEVEL1_ANIMATED)) return;
-    picture_load("lev1_kivo.bmp");
+    if (!level_sprite_create(&rider, 0, 0, 34, 68, 20, LEVEL1_ANIMATED)) return;
+    level_picture_load("lev1_kivo.bmp");
     for (int r = 0; r < 4; r++) {
-        for (int c = 0; c < 5; c++) sprite_load_frame(&rider, &load_bitmap, 5 * r + c, c, r, CELL_MODE);
+        for (int c = 0; c < 5; c++) sprite_load_frame(&rider, &load_bitmap, 5 * r + c, c, r, SPRITE_LOAD_CELLS);
         const int ride[] = {5 * r, 5 * r + 1, 5 * r + 2, 5 * r + 1};
         const int push[] = {5 * r, 5 * r + 3, 5 * r + 3, 5 * r + 3};
         sprite_load_animation(&rider, r, 4, ride);
@@ -211,18 +202,18 @@ void riders_load() {
     sprite_set_anim_speed(&rider, 4);
     bitmap_unload(&load_bitmap);
     // The fallen rider is only ever placed and drawn: no sequences.
-    if (!create(&rider_fallen, 0, 0, 104, 68, 2, LEVEL1_ANIMATED)) return;
-    picture_load("lev1_kivo_die.bmp");
-    for (int i = 0; i < 2; i++) sprite_load_frame(&rider_fallen, &load_bitmap, i, 0, i, CELL_MODE);
+    if (!level_sprite_create(&rider_fallen, 0, 0, 104, 68, 2, LEVEL1_ANIMATED)) return;
+    level_picture_load("lev1_kivo_die.bmp");
+    for (int i = 0; i < 2; i++) sprite_load_frame(&rider_fallen, &load_bitmap, i, 0, i, SPRITE_LOAD_CELLS);
     bitmap_unload(&load_bitmap);
 }
 
 void wheelchair_load() {
     static const int rolling_left[] = {2, 3};
     static const int rolling_right[] = {0, 1};
-    picture_load("lev1_wheelchair.bmp");
-    if (create(&wheelchair, 1500, 410, 69, 73, 4, LEVEL1_ANIMATED)) {
-        for (int i = 0; i < 4; i++) sprite_load_frame(&wheelchair, &load_bitmap, i, i, 0, CELL_MODE);
+    level_picture_load("lev1_wheelchair.bmp");
+    if (level_sprite_create(&wheelchair, 1500, 410, 69, 73, 4, LEVEL1_ANIMATED)) {
+        for (int i = 0; i < 4; i++) sprite_load_frame(&wheelchair, &load_bitmap, i, i, 0, SPRITE_LOAD_CELLS);
         sprite_set_velocity(&wheelchair, 2, 0);
         sprite_load_animation(&wheelchair, 0, 2, rolling_left);
         sprite_load_animation(&wheelchair, 1, 2, rolling_right);

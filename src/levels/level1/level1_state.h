@@ -15,7 +15,6 @@ constexpr int LANE_BOTTOM[LANE_COUNT] = {395, 440};  // row of a car's bottom ed
 // Every sprite of the level shares these.
 constexpr uint32_t LEVEL1_STILL = SPRITE_ATTR_STILL | SPRITE_ATTR_VISIBLE;
 constexpr uint32_t LEVEL1_ANIMATED = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
-constexpr int LEVEL1_COLOR_KEY = 0xF81F;
 
 enum Level1Result : int32_t { LEVEL1_PLAYING = 0, LEVEL1_WON = 1, LEVEL1_LOST = -1 };
 

@@ -2,11 +2,19 @@
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
 
-void level1_trace(std::FILE* out) {
-    std::fprintf(out,
-                 ",\"time_remaining\":%.9g,\"scroll_total\":%d,\"level1_result\":%d,\"fall_ticks\":%d"
-                 ",\"blink_ticks\":%d,\"jumping\":%d",
-                 time_remaining, scroll_total, level1_result, fall_ticks, blink_ticks, jumping);
-    std::fprintf(out, ",\"rider\":{\"x\":%.9g,\"y\":%.9g,\"vx\":%.9g,\"vy\":%.9g,\"animation\":%d,\"frame\":%d}",
-                 rider.x, rider.y, rider.vx, rider.vy, rider.animation, rider.frame);
+void level1_trace(TraceWriter& out) {
+    out.field("time_remaining", time_remaining);
+    out.field("scroll_total", scroll_total);
+    out.field("level1_result", level1_result);
+    out.field("fall_ticks", fall_ticks);
+    out.field("blink_ticks", blink_ticks);
+    out.field("jumping", jumping);
+    out.begin_object("rider");
+    out.field("x", rider.x);
+    out.field("y", rider.y);
+    out.field("vx", rider.vx);
+    out.field("vy", rider.vy);
+    out.field("animation", rider.animation);
+    out.field("frame", rider.frame);
+    out.end_object();
 }

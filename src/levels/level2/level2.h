@@ -1,6 +1,6 @@
 // Level 2, the flooding building: loading, the frame, and what the trace shows of it.
 #pragma once
-#include <cstdio>
+#include "core/trace_writer.h"
 
 struct KeyboardDevice;
 
@@ -8,5 +8,5 @@ struct KeyboardDevice;
 bool level2_load(KeyboardDevice* keyboard);
 bool level2_unload();
 void level2_frame();
-// Writes the level's state as JSON members (each preceded by a comma) for the headless trace.
-void level2_trace(std::FILE* out);
+// Adds the level's state to the headless trace's line, as fields under their own names.
+void level2_trace(TraceWriter& out);

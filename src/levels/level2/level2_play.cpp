@@ -30,7 +30,7 @@ bool barrel_room(int room) { return room == 1 || room == 4 || room == 7; }
 }  // namespace
 
 void level2_frame() {
-    if (music_status(level2_music) != MUSIC_SLOT_PLAYING) music_play(level2_music);
+    music_keep_playing(level2_music);
     if (!level2.play_frame()) enter_game_state(STATE_LEVEL3);
 }
 

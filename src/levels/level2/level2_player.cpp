@@ -2,6 +2,7 @@
 // climbing, jumping, throwing littles, and drawing.
 #include <cstdio>
 #include "graphics/display.h"
+#include "levels/common/level_sprites.h"
 #include "levels/level2/level2_state.h"
 #include "sprites/collision.h"
 
@@ -18,10 +19,6 @@ constexpr int ANIMATIONS[4][ANIMATION_LENGTH] = {
 
 int trunc_int(float v) { return static_cast<int>(v); }
 
-void animation_use(Sprite* sprite, int animation) {
-    if (sprite->animation != animation) sprite_set_animation(sprite, animation);
-}
-
 }  // namespace
 
 bool scan_has(int x1, int y1, int x2, int y2, uint16_t color) {
@@ -32,7 +29,7 @@ bool scan_has(int x1, int y1, int x2, int y2, uint16_t color) {
 bool Level2Player::load(Sprite* water_surface) {
     walk_speed = 3;
     vertical_speed = 3;
-    color_key = 0xF81F;
+    color_key = LEVEL_COLOR_KEY;
     wall_color = 0xFFFF;
     ladder_color = 0x001F;
     wall_contact = 0;
@@ -40,12 +37,12 @@ bool Level2Player::load(Sprite* water_surface) {
     on_ladder = 0;
     on_barrel = 0;
     water = water_surface;
-    if (!level2_sprite_create(&sprite, 0, 0, 25, 64, 20)) return false;
+    if (!level_sprite_create(&sprite, 0, 0, 25, 64, 20, LEVEL2_ATTRIBUTES)) return false;
     for (int f = 0; f < 4; f++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "level2//kivo%d.BMP", f);
-        level2_picture_load(file_name);
-        for (int c = 0; c < 5; c++) sprite_load_frame(&sprite, &load_bitmap, 5 * f + c, c, 0, CELL_MODE);
+        level_picture_load(file_name);
+        for (int c = 0; c < 5; c++) sprite_load_frame(&sprite, &load_bitmap, 5 * f + c, c, 0, SPRITE_LOAD_CELLS);
         sprite_load_animation(&sprite, f, ANIMATION_LENGTH, ANIMATIONS[f]);
         bitmap_unload(&load_bitmap);
     }
@@ -53,13 +50,13 @@ bool Level2Player::load(Sprite* water_surface) {
     sprite_set_animation(&sprite, STANDING);
     sprite_set_anim_speed(&sprite, 6);
     sprite.finished = 1;
-    level2_picture_load("level2//littles.BMP");
+    level_picture_load("level2//littles.BMP");
     for (Sprite& little : littles) {
-        if (!level2_sprite_create(&little, -100, -100, 40, 17, 1)) {
+        if (!level_sprite_create(&little, -100, -100, 40, 17, 1, LEVEL2_ATTRIBUTES)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        sprite_load_frame(&little, &load_bitmap, 0, 2, 0, CELL_MODE);
+        sprite_load_frame(&little, &load_bitmap, 0, 2, 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
     next_little = 0;

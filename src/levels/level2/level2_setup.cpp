@@ -5,6 +5,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "graphics/bitmap.h"
+#include "levels/common/level_sprites.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
 
@@ -15,22 +16,11 @@ int level2_music = -1;
 
 namespace {
 
-constexpr int PIXEL_MODE = 1;
-constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
-constexpr int LEVEL2_COLOR_KEY = 0xF81F;
-
 // Toilet 0 stands in room 0, toilet 1 in room 5, toilet 2 in room 6, each on its base row.
 constexpr int TOILET_X[TOILET_COUNT] = {555, 508, 500};
 constexpr int TOILET_BASE[TOILET_COUNT] = {375, 165, 160};
 
 }  // namespace
-
-bool level2_sprite_create(Sprite* sprite, int x, int y, int width, int height, int frames) {
-    return sprite_create(sprite, x, y, width, height, frames, LEVEL2_ATTRIBUTES, DDSCAPS_SYSTEMMEMORY, LEVEL2_COLOR_KEY,
-                         16) == 1;
-}
-
-bool level2_picture_load(const char* file_name) { return bitmap_load(&load_bitmap, file_name) == 1; }
 
 void Level2::room_pictures_load() {
     for (int i = 1; i <= LEVEL2_ROOMS; i++) {
@@ -43,36 +33,36 @@ void Level2::room_pictures_load() {
 }
 
 bool Level2::wave_and_barrels_load() {
-    level2_picture_load("level2//wave.BMP");
-    const bool created = level2_sprite_create(&wave, 0, 0, 640, 200, 1);
+    level_picture_load("level2//wave.BMP");
+    const bool created = level_sprite_create(&wave, 0, 0, 640, 200, 1, LEVEL2_ATTRIBUTES);
     if (created) {
-        sprite_load_frame(&wave, &load_bitmap, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&wave, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
         sprite_set_position(&wave, 0, 380);
     }
     bitmap_unload(&load_bitmap);
     if (!created) return false;
     wave.vy = 3.0f;
-    level2_picture_load("level2//barel.BMP");
+    level_picture_load("level2//barel.BMP");
     for (Sprite& barrel : barrels) {
-        if (!level2_sprite_create(&barrel, 0, 0, 83, 83, 1)) {
+        if (!level_sprite_create(&barrel, 0, 0, 83, 83, 1, LEVEL2_ATTRIBUTES)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        sprite_load_frame(&barrel, &load_bitmap, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&barrel, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
     return true;
 }
 
 bool Level2::toilets_load() {
-    level2_picture_load("level2//toilets.BMP");
+    level_picture_load("level2//toilets.BMP");
     for (int i = 0; i < TOILET_COUNT; i++) {
         Sprite* toilet = &toilets[i];
-        if (!level2_sprite_create(toilet, 0, 0, 60, 71, 1)) {
+        if (!level_sprite_create(toilet, 0, 0, 60, 71, 1, LEVEL2_ATTRIBUTES)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        sprite_load_frame(toilet, &load_bitmap, 0, i, 0, CELL_MODE);
+        sprite_load_frame(toilet, &load_bitmap, 0, i, 0, SPRITE_LOAD_CELLS);
         sprite_set_position(toilet, TOILET_X[i], TOILET_BASE[i] - toilet->height);
     }
     bitmap_unload(&load_bitmap);
@@ -80,12 +70,12 @@ bool Level2::toilets_load() {
 }
 
 bool Level2::messages_load() {
-    if (!level2_sprite_create(&messages, 0, 0, 638, 478, MESSAGE_COUNT)) return false;
+    if (!level_sprite_create(&messages, 0, 0, 638, 478, MESSAGE_COUNT, LEVEL2_ATTRIBUTES)) return false;
     for (int i = 0; i < MESSAGE_COUNT; i++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, "level2//message%d.bmp", i);
-        level2_picture_load(file_name);
-        sprite_load_frame(&messages, &load_bitmap, i, 0, 0, CELL_MODE);
+        level_picture_load(file_name);
+        sprite_load_frame(&messages, &load_bitmap, i, 0, 0, SPRITE_LOAD_CELLS);
         bitmap_unload(&load_bitmap);
     }
     return true;
@@ -96,7 +86,7 @@ bool Level2::load(KeyboardDevice* keyboard) {
     sound_fall = sound_load_wav("l2fall.wav", SOUND_BUFFER_FLAGS);
     sound_water = sound_load_wav("level2\\water.wav", SOUND_BUFFER_FLAGS);
     sound_moan = sound_load_wav("level2\\moan.wav", SOUND_BUFFER_FLAGS);
-    color_key = LEVEL2_COLOR_KEY;
+    color_key = LEVEL_COLOR_KEY;
     room = 0;
     keys.init(keyboard);
     plumber.load(&level2_player.sprite.y, &level2_player.sprite.x);

@@ -132,10 +132,7 @@ extern Level2Player level2_player;
 extern Plumber plumber;
 extern int level2_music;
 
-// Loading helpers shared by the three objects' loads.
-bool level2_sprite_create(Sprite* sprite, int x, int y, int width, int height, int frames);
-bool level2_picture_load(const char* file_name);
-// sprite_load_frame's mode for cells of a sheet.
-constexpr int CELL_MODE = 0;
+// Every sprite of the level shares these.
+constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
 // Whether the locked back buffer (holding the room's scan picture) has the colour in the rectangle.
 bool scan_has(int x1, int y1, int x2, int y2, uint16_t color);

@@ -1,6 +1,7 @@
 // The plumber: loading, its place in each room, patrolling its floor between walls and floor
 // ends, throwing littles at a player level with it, and drawing.
 #include "graphics/display.h"
+#include "levels/common/level_sprites.h"
 #include "levels/level2/level2_state.h"
 
 namespace {
@@ -17,10 +18,6 @@ constexpr RoomPlace ROOM_PLACES[] = {
     {0, 340, 455}, {2, 518, 424}, {3, 340, 450}, {5, 333, 267}, {6, 340, 460}, {7, 340, 462}, {8, 340, 463},
 };
 
-void animation_use(Sprite* sprite, int animation) {
-    if (sprite->animation != animation) sprite_set_animation(sprite, animation);
-}
-
 }  // namespace
 
 bool Plumber::load(float* y_of_player, float* x_of_player) {
@@ -31,12 +28,12 @@ bool Plumber::load(float* y_of_player, float* x_of_player) {
     next_little = 0;
     speed = 2;
     health = 100;
-    color_key = 0xF81F;
+    color_key = LEVEL_COLOR_KEY;
     wall_color = 0xFFFF;
-    if (!level2_sprite_create(&sprite, 0, 0, 73, 73, 8)) return false;
-    level2_picture_load("level2//plumber.BMP");
+    if (!level_sprite_create(&sprite, 0, 0, 73, 73, 8, LEVEL2_ATTRIBUTES)) return false;
+    level_picture_load("level2//plumber.BMP");
     for (int frame = 0; frame < 8; frame++)
-        sprite_load_frame(&sprite, &load_bitmap, frame, frame % 4, frame / 4, CELL_MODE);
+        sprite_load_frame(&sprite, &load_bitmap, frame, frame % 4, frame / 4, SPRITE_LOAD_CELLS);
     for (int a = 0; a < 4; a++) sprite_load_animation(&sprite, a, 2, ANIMATIONS[a]);
     bitmap_unload(&load_bitmap);
     sprite_set_position(&sprite, 350, 395);
@@ -44,14 +41,14 @@ bool Plumber::load(float* y_of_player, float* x_of_player) {
     sprite_set_anim_speed(&sprite, 20);
     sprite.vx = static_cast<float>(speed);
     sprite.finished = 1;
-    level2_picture_load("level2//littles.BMP");
+    level_picture_load("level2//littles.BMP");
     for (Sprite& little : littles) {
-        if (!level2_sprite_create(&little, -100, -100, 40, 17, 2)) {
+        if (!level_sprite_create(&little, -100, -100, 40, 17, 2, LEVEL2_ATTRIBUTES)) {
             bitmap_unload(&load_bitmap);
             return false;
         }
-        sprite_load_frame(&little, &load_bitmap, 0, 0, 0, CELL_MODE);
-        sprite_load_frame(&little, &load_bitmap, 1, 1, 0, CELL_MODE);
+        sprite_load_frame(&little, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
+        sprite_load_frame(&little, &load_bitmap, 1, 1, 0, SPRITE_LOAD_CELLS);
     }
     bitmap_unload(&load_bitmap);
     return true;

@@ -13,7 +13,7 @@ constexpr uint32_t TEXT_WHITE = 0xFFFFFF;
 }  // namespace
 
 int level3_frame() {
-    if (music_status(l3_music) != MUSIC_SLOT_PLAYING) music_play(l3_music);
+    music_keep_playing(l3_music);
     back_buffer_lock();
     image_draw(&l3_room_images[l3_current_room], back_buffer_memory, back_buffer_pitch, 0);
     back_buffer_unlock();

@@ -4,6 +4,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "graphics/bitmap.h"
+#include "levels/common/level_sprites.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_state.h"
 
@@ -40,25 +41,12 @@ char l3_hud_text[L3_HUD_SIZE];
 namespace {
 
 constexpr uint32_t L3_ANIMATED = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
-constexpr int L3_COLOR_KEY = 0xF81F;
-constexpr int CELL_MODE = 0;
-constexpr int PIXEL_MODE = 1;
 
-struct RobotStart {
-    int x, y, health;
-};
-constexpr RobotStart ROBOT_STARTS[L3_ROOMS] = {
-    {150, 240, 5}, {320, 140, 5}, {-100, -100, 0}, {-100, -100, 0}, {490, 240, 5},  {170, 440, 5},
-    {170, 340, 5}, {320, 240, 5}, {320, 240, 5},   {220, 320, 5},   {320, 300, 10},
-};
-
-struct Spot {
-    int x, y;
-};
-constexpr Spot BOX_STARTS[L3_BOXES] = {{256, 25}, {320, 25}};
+// Box b and its twin in the mask both start at BOX_STARTS[b].
+void box_place(Sprite* box, int b) { sprite_set_position(box, BOX_STARTS[b].x, BOX_STARTS[b].y); }
 
 bool create(Sprite* sprite, int width, int height, int frames) {
-    return sprite_create(sprite, 0, 0, width, height, frames, L3_ANIMATED, DDSCAPS_SYSTEMMEMORY, L3_COLOR_KEY, 16) == 1;
+    return level_sprite_create(sprite, 0, 0, width, height, frames, L3_ANIMATED);
 }
 
 void room_picture_load(Image* image, const char* pattern, int room) {
@@ -75,8 +63,9 @@ bool walker_load(Sprite* sprite, const char* pattern, int files, int width, int 
     for (int i = 0; i < files; i++) {
         char file_name[32];
         std::snprintf(file_name, sizeof file_name, pattern, i);
-        bitmap_load(&load_bitmap, file_name);
-        for (int cell = 0; cell < 3; cell++) sprite_load_frame(sprite, &load_bitmap, 3 * i + cell, cell, 0, CELL_MODE);
+        level_picture_load(file_name);
+        for (int cell = 0; cell < 3; cell++)
+            sprite_load_frame(sprite, &load_bitmap, 3 * i + cell, cell, 0, SPRITE_LOAD_CELLS);
         int frames[4];
         for (int entry = 0; entry < entries; entry++) frames[entry] = sequence(i, entry);
         sprite_load_animation(sprite, i, entries, frames);
@@ -118,9 +107,9 @@ void people_load() {
 
     girl_load(&l3_girl, 440, 150);
 
-    bitmap_load(&load_bitmap, "l3janitor.BMP");
+    level_picture_load("l3janitor.BMP");
     if (create(&l3_janitor, 31, 59, 1)) {
-        sprite_load_frame(&l3_janitor, &load_bitmap, 0, 0, 0, CELL_MODE);
+        sprite_load_frame(&l3_janitor, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
         sprite_set_position(&l3_janitor, 222, 226);
     }
     bitmap_unload(&load_bitmap);
@@ -130,11 +119,12 @@ void people_load() {
 
 void cookies_load() {
     static const int SPIN[4] = {0, 1, 2, 3};
-    bitmap_load(&load_bitmap, "l3cookies.BMP");
+    level_picture_load("l3cookies.BMP");
     for (int k = 0; k < L3_COOKIES; k++) {
         Sprite* cookie = &l3_cookies[k];
         if (!create(cookie, 7, 7, 4)) continue;
-        for (int frame = 0; frame < 4; frame++) sprite_load_frame(cookie, &load_bitmap, frame, frame, 0, CELL_MODE);
+        for (int frame = 0; frame < 4; frame++)
+            sprite_load_frame(cookie, &load_bitmap, frame, frame, 0, SPRITE_LOAD_CELLS);
         sprite_load_animation(cookie, 0, 4, SPIN);
         sprite_set_anim_speed(cookie, 3);
         sprite_set_velocity(cookie, 0, 0);
@@ -146,11 +136,11 @@ void cookies_load() {
 }
 
 void boxes_load(Sprite* boxes, const char* file_name) {
-    bitmap_load(&load_bitmap, file_name);
+    level_picture_load(file_name);
     for (int b = 0; b < L3_BOXES; b++) {
         if (!create(&boxes[b], 64, 64, 1)) continue;
-        sprite_load_frame(&boxes[b], &load_bitmap, 0, 0, 0, CELL_MODE);
-        sprite_set_position(&boxes[b], BOX_STARTS[b].x, BOX_STARTS[b].y);
+        sprite_load_frame(&boxes[b], &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
+        box_place(&boxes[b], b);
     }
     bitmap_unload(&load_bitmap);
 }
@@ -167,11 +157,11 @@ void robots_load() {
     static const int SPIN[2] = {0, 1};
     for (int r = 0; r < L3_ROOMS; r++) {
         const bool giant = r == L3_GIANT;
-        bitmap_load(&load_bitmap, giant ? "l3giantspinrobot.BMP" : "l3spinrobot.BMP");
+        level_picture_load(giant ? "l3giantspinrobot.BMP" : "l3spinrobot.BMP");
         const int size = giant ? 46 : 23;
         if (create(&l3_robots[r], size, size, 2)) {
-            sprite_load_frame(&l3_robots[r], &load_bitmap, 0, 0, 0, CELL_MODE);
-            sprite_load_frame(&l3_robots[r], &load_bitmap, 1, 1, 0, CELL_MODE);
+            sprite_load_frame(&l3_robots[r], &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
+            sprite_load_frame(&l3_robots[r], &load_bitmap, 1, 1, 0, SPRITE_LOAD_CELLS);
             sprite_load_animation(&l3_robots[r], 0, 2, SPIN);
             sprite_set_anim_speed(&l3_robots[r], 2);
             sprite_set_velocity(&l3_robots[r], 0, 0);
@@ -183,8 +173,8 @@ void robots_load() {
 
 void boxes_place() {
     for (int b = 0; b < L3_BOXES; b++) {
-        sprite_set_position(&l3_boxes[b], BOX_STARTS[b].x, BOX_STARTS[b].y);
-        sprite_set_position(&l3_mask_boxes[b], BOX_STARTS[b].x, BOX_STARTS[b].y);
+        box_place(&l3_boxes[b], b);
+        box_place(&l3_mask_boxes[b], b);
     }
 }
 

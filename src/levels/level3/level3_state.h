@@ -26,6 +26,22 @@ enum RobotMode : int32_t {
     ROBOT_REST = 6,
 };
 
+// Where each room's robot starts and with how much health; a room without one has 0 health and
+// its robot waits off screen.
+struct RobotStart {
+    int x, y, health;
+};
+constexpr RobotStart ROBOT_STARTS[L3_ROOMS] = {
+    {150, 240, 5}, {320, 140, 5}, {-100, -100, 0}, {-100, -100, 0}, {490, 240, 5},  {170, 440, 5},
+    {170, 340, 5}, {320, 240, 5}, {320, 240, 5},   {220, 320, 5},   {320, 300, 10},
+};
+
+struct Spot {
+    int x, y;
+};
+// Where the two boxes (and their twins in the mask) start.
+constexpr Spot BOX_STARTS[L3_BOXES] = {{256, 25}, {320, 25}};
+
 extern Image l3_room_images[L3_ROOMS];
 extern Image l3_room_masks[L3_ROOMS];
 extern Surface l3_mask_surface;

@@ -1,18 +1,20 @@
 // The window in the browser: the page's canvas, keys by KeyboardEvent.code, clicks in game
-// coordinates, the menu's cursor and full screen. The page's script (web/page.js) draws and plays;
-// the game's turns are counted on the virtual clock, 30 ms each, paced by animation frames.
+// coordinates, the menu's cursor and full screen. The page's script (web/page.js) draws and plays.
+// The browser calls us on each animation frame with its page time, and we run the turns that time
+// has come to, one per period, so the game keeps its pace whatever the display's refresh rate; the
+// turns are counted on the virtual clock. Between frames the page is the browser's: nothing waits.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
 #include <string>
 
-#include "platform/backend_internal.h"
-#include "platform/clock.h"
-#include "platform/key_names.h"
-#include "platform/keys.h"
-#include "platform/messages.h"
-#include "platform/window_art.h"
+#include "platform/adapters/window_art.h"
+#include "platform/backend_table.h"
+#include "platform/services/clock.h"
+#include "platform/services/key_names.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
 
 namespace platform::detail {
 namespace {
@@ -38,6 +40,9 @@ const CodeName CODES[] = {
     {"ArrowRight", "RIGHT"},
 };
 
+// After a longer gap (a hidden tab, a debugger stop) the game resumes where it was rather than racing.
+constexpr int kMostTurnsPerFrame = 10;
+
 bool cursor_shown = true;
 
 EM_JS(void, page_open, (const uint32_t* icon_argb, const uint32_t* cursor_argb, int size, int hot_x, int hot_y),
@@ -48,6 +53,8 @@ EM_JS(void, page_present, (const uint16_t* pixels, int pitch, int width, int hei
 EM_JS(void, page_show_cursor, (bool shown), { Module.brindleway.showCursor(shown); });
 EM_JS(void, page_toggle_fullscreen, (), { Module.brindleway.toggleFullscreen(); });
 EM_JS(void, page_start_audio, (), { Module.brindleway.startAudio(); });
+// The only call that suspends the game (by Asyncify) until the browser comes back to it.
+EM_ASYNC_JS(double, next_animation_frame, (), { return await new Promise(requestAnimationFrame); });
 
 // The game's name for a key, so both windows and the headless scripts share one key table.
 const KeyInfo* key_for(const char* code) {
@@ -90,9 +97,7 @@ EM_BOOL on_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
     return EM_TRUE;
 }
 
-}  // namespace
-
-bool window_open(const Options&, std::string* error) {
+bool web_open(const Options&, std::string* error) {
     const EMSCRIPTEN_RESULT keys =
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key) |
         emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key);
@@ -107,7 +112,7 @@ bool window_open(const Options&, std::string* error) {
     return true;
 }
 
-void window_close() {
+void web_close() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback(CANVAS, nullptr, EM_TRUE, nullptr);
@@ -115,15 +120,35 @@ void window_close() {
 }
 
 // Keys and clicks arrive as the browser's events, between turns.
-void window_pump() {}
+void web_pump() {}
 
-bool window_present(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
+bool web_present(const Frame& frame) {
     if (cursor_shown != cursor_visible()) {
         cursor_shown = cursor_visible();
         page_show_cursor(cursor_shown);
     }
-    page_present(pixels, pitch, width, height, pixel_format);
+    page_present(frame.pixels, frame.pitch, frame.width, frame.height, frame.pixel_format);
     return true;
 }
+
+void web_run_turns(bool (*turn)(), uint32_t period_ms) {
+    double due = -1.0;
+    for (;;) {
+        const double now = next_animation_frame();
+        if (due < 0.0) due = now;
+        for (int ran = 0; due <= now; ++ran) {
+            if (ran == kMostTurnsPerFrame) {
+                due = now + period_ms;
+                break;
+            }
+            if (!turn()) return;
+            due += period_ms;
+        }
+    }
+}
+
+}  // namespace
+
+const Backend web_backend = {web_open, web_close, web_pump, web_present, web_run_turns};
 
 }  // namespace platform::detail

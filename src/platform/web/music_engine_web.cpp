@@ -3,7 +3,7 @@
 // under Node there is none, and the music is silent, as a native run without a SoundFont.
 #include <emscripten/emscripten.h>
 
-#include "platform/music_engine.h"
+#include "platform/services/music_engine.h"
 
 namespace platform {
 
@@ -21,7 +21,7 @@ EM_JS(void, page_synth_render, (float* left, float* right, int frames),
 
 }  // namespace
 
-SynthEngine* synth_engine_open() { return page_synth_ready() ? &page_engine : nullptr; }
+SynthEngine* synth_engine_open(const std::string&) { return page_synth_ready() ? &page_engine : nullptr; }
 void synth_engine_close(SynthEngine*) {}
 
 void synth_engine_send(SynthEngine*, const MidiEvent& event) {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/pixel_colours.h"
+#include "platform/adapters/png_writer.h"
+#include "platform/services/pixel_colours.h"
 
 namespace platform {
 namespace {

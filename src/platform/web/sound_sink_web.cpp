@@ -1,11 +1,11 @@
 // What drives the mixer in the browser build: the page's Web Audio node asks for each block it is
-// about to play; headless (under Node) the virtual clock drives it, as natively.
+// about to play; headless (under Node) the virtual clock drives it, as natively. (The page counts
+// its turns on the virtual clock too, but its sound keeps the sound card's time.)
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 
-#include "platform/backend.h"
-#include "platform/sound_mixer.h"
+#include "platform/services/sound_mixer.h"
 
 namespace platform {
 namespace {
@@ -25,9 +25,9 @@ public:
 
 }  // namespace
 
-std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output) {
-    if (headless()) return clock_sink(output);
-    return std::make_unique<PageAudioSink>(output);
+std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound_card) {
+    if (sound_card) return std::make_unique<PageAudioSink>(output);
+    return clock_sink(output);
 }
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 // The page has no FreeType: its glyphs come from the file the asset generator made from the same font.
 #include <cstdio>
 
-#include "platform/files.h"
-#include "platform/text_glyphs.h"
+#include "platform/services/files.h"
+#include "platform/services/text_glyphs.h"
 
 namespace platform {
 

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# What the real window costs: starts each given game binary under Xvfb, drives it with xdotool to the
+# menu and into each level, and prints for each screen the whole process's CPU (% of one core over
+# the measured span, all threads), presents per second, turn lengths (median, 99th percentile, worst)
+# and resident memory. A benchmark, not a test.
+# Usage: bench/window_cost.sh ASSET_DIR GAME_BINARY [GAME_BINARY...]
+#   SECONDS_PER_SCREEN (default 20) sets the measured span, SETTLE (default 3) the wait before it.
+set -euo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: $0 ASSET_DIR GAME_BINARY [GAME_BINARY...]" >&2
+  exit 2
+fi
+for tool in xvfb-run xdotool awk; do
+  command -v "$tool" >/dev/null || { echo "window_cost needs $tool (xvfb, xdotool)" >&2; exit 1; }
+done
+assets=$(cd "$1" && pwd)
+shift
+games=()
+for game in "$@"; do games+=("$(cd "$(dirname "$game")" && pwd)/$(basename "$game")"); done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat > "$work/inside.sh" <<'INSIDE'
+set -euo pipefail
+work=$1; assets=$2; shift 2
+span=${SECONDS_PER_SCREEN:-20}
+settle=${SETTLE:-3}
+ticks=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+
+# One screen: the turns logged while the span runs, and the CPU ticks it took.
+measure() {
+  local pid=$1 log=$2 name=$3 game=$4
+  sleep "$settle"
+  local lines0 cpu0 lines1 cpu1 rss
+  lines0=$(wc -l < "$log"); cpu0=$(cpu_ticks "$pid")
+  sleep "$span"
+  lines1=$(wc -l < "$log"); cpu1=$(cpu_ticks "$pid"); rss=$(rss_mb "$pid")
+  sed -n "$((lines0 + 1)),${lines1}p" "$log" | sort -n | awk -v name="$name" -v game="$game" \
+    -v cpu=$((cpu1 - cpu0)) -v ticks="$ticks" -v span="$span" -v rss="$rss" '
+    { length_us[NR] = $1; total += $1; presents += $2 }
+    END {
+      median = length_us[int((NR + 1) / 2)]; p99 = length_us[int(NR * 0.99 + 0.5)]; worst = length_us[NR]
+      printf "%-8s %-28s %6.1f %10.1f %8.2f %8.2f %8.2f %7s\n", name, game, 100 * cpu / ticks / span,
+             presents / (total / 1e6), median / 1000, p99 / 1000, worst / 1000, rss
+    }'
+}
+
+key() { xdotool key --clearmodifiers "$@"; }
+
+for game in "$@"; do
+  log="$work/turns.log"
+  : > "$log"
+  BRINDLEWAY_TURN_LOG="$log" "$game" --assets "$assets" > "$work/game.out" 2>&1 &
+  pid=$!
+  win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  label=$(basename "$(dirname "$game")")/$(basename "$game")
+  measure "$pid" "$log" menu "$label"
+  for level in 1 2 3; do
+    key ctrl+$level
+    measure "$pid" "$log" "level$level" "$label"
+  done
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+done
+INSIDE
+
+printf "%-8s %-28s %6s %10s %8s %8s %8s %7s\n" screen game "cpu%" "presents/s" "med ms" "p99 ms" \
+  "worst ms" "rss MB"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/inside.sh" "$work" "$assets" "${games[@]}"

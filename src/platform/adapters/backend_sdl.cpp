@@ -1,0 +1,202 @@
+// The real window: SDL2 video, keyboard and mouse.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/adapters/quiet_stderr.h"
+#include "platform/adapters/window_art.h"
+#include "platform/backend_table.h"
+#include "platform/services/key_names.h"
+#include "platform/services/keys.h"
+#include "platform/services/messages.h"
+#include "platform/services/turn_log.h"
+
+namespace platform::detail {
+namespace {
+
+constexpr int LOGICAL_WIDTH = 640;
+constexpr int LOGICAL_HEIGHT = 480;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+int texture_format_bits = 0;
+SDL_Cursor* menu_cursor = nullptr;
+bool cursor_shown = true;
+
+// The game's name for an SDL key, so both backends share one key table.
+const KeyInfo* key_for(SDL_Scancode code) {
+    char name[2] = {0, 0};
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        name[0] = static_cast<char>('A' + (code - SDL_SCANCODE_A));
+        return key_info(name);
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        name[0] = static_cast<char>('1' + (code - SDL_SCANCODE_1));
+        return key_info(name);
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) {
+        char fname[4] = {'F', static_cast<char>('1' + (code - SDL_SCANCODE_F1)), 0, 0};
+        if (code == SDL_SCANCODE_F10) fname[1] = '1', fname[2] = '0';
+        return key_info(fname);
+    }
+    switch (code) {
+        case SDL_SCANCODE_0: return key_info("0");
+        case SDL_SCANCODE_ESCAPE: return key_info("ESCAPE");
+        case SDL_SCANCODE_RETURN: return key_info("RETURN");
+        case SDL_SCANCODE_KP_ENTER: return key_info("ENTER");
+        case SDL_SCANCODE_SPACE: return key_info("SPACE");
+        case SDL_SCANCODE_BACKSPACE: return key_info("BACKSPACE");
+        case SDL_SCANCODE_TAB: return key_info("TAB");
+        case SDL_SCANCODE_LCTRL: return key_info("CONTROL");
+        case SDL_SCANCODE_RCTRL: return key_info("RIGHTCONTROL");
+        case SDL_SCANCODE_LSHIFT: return key_info("SHIFT");
+        case SDL_SCANCODE_RSHIFT: return key_info("RIGHTSHIFT");
+        case SDL_SCANCODE_LALT: return key_info("ALT");
+        case SDL_SCANCODE_UP: return key_info("UP");
+        case SDL_SCANCODE_DOWN: return key_info("DOWN");
+        case SDL_SCANCODE_LEFT: return key_info("LEFT");
+        case SDL_SCANCODE_RIGHT: return key_info("RIGHT");
+        default: return nullptr;
+    }
+}
+
+SDL_Surface* surface_from_art(const uint32_t* argb, int size) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(argb), size, size, 32, size * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+
+void set_window_art() {
+    if (SDL_Surface* icon = surface_from_art(window_icon_pixels(), WINDOW_ART_SIZE)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    if (SDL_Surface* cursor = surface_from_art(menu_cursor_pixels(), WINDOW_ART_SIZE)) {
+        menu_cursor = SDL_CreateColorCursor(cursor, MENU_CURSOR_HOT_X, MENU_CURSOR_HOT_Y);
+        SDL_FreeSurface(cursor);
+        if (menu_cursor) SDL_SetCursor(menu_cursor);
+    }
+}
+
+void toggle_fullscreen() {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void handle_key(const SDL_KeyboardEvent& key, bool down) {
+    if (down && key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT)) {
+        if (!key.repeat) toggle_fullscreen();
+        return;
+    }
+    set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
+    const KeyInfo* info = key_for(key.keysym.scancode);
+    if (!info) return;
+    if (!key.repeat) key_event(info->scan_code, down);
+    if (down && info->virtual_key) post_message(MSG_KEY_DOWN, info->virtual_key, 0);
+}
+
+int clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
+
+// SDL's drivers that show nothing: taken only when the user names them in SDL_VIDEODRIVER.
+bool invisible_driver_unasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (asked && *asked)) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+void sdl_close();
+
+bool sdl_open(const Options& options, std::string* error) {
+    bool started = false;
+    {
+        QuietStderr quiet;  // the Wayland library's own complaint when there is no session
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!started) {
+        *error = std::string("cannot open a window (") + SDL_GetError() +
+                 "); is a display available? Use --headless to run without one";
+        return false;
+    }
+    if (invisible_driver_unasked()) {
+        *error = "cannot open a window (no display found; SDL offered only its invisible '" +
+                 std::string(SDL_GetCurrentVideoDriver()) +
+                 "' driver); is a display available? Use --headless to run without one";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow("Brindleway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              LOGICAL_WIDTH * options.scale, LOGICAL_HEIGHT * options.scale, flags);
+    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!window || !renderer) {
+        *error = std::string("cannot open a window (") + SDL_GetError() +
+                 "); is a display available? Use --headless to run without one";
+        sdl_close();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    set_window_art();
+    return true;
+}
+
+void sdl_close() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (menu_cursor) SDL_FreeCursor(menu_cursor);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    menu_cursor = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void sdl_pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: post_message(MSG_DESTROY, 0, 0); break;
+            case SDL_KEYDOWN: handle_key(event.key, true); break;
+            case SDL_KEYUP: handle_key(event.key, false); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    int x = clamp(event.button.x, 0, LOGICAL_WIDTH - 1);
+                    int y = clamp(event.button.y, 0, LOGICAL_HEIGHT - 1);
+                    post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+bool sdl_present(const Frame& frame) {
+    if (!texture || texture_format_bits != frame.pixel_format) {
+        if (texture) SDL_DestroyTexture(texture);
+        Uint32 format = frame.pixel_format == 15 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+        texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+        texture_format_bits = frame.pixel_format;
+        if (!texture) return false;
+    }
+    if (cursor_shown != cursor_visible()) {
+        cursor_shown = cursor_visible();
+        SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
+    }
+    SDL_UpdateTexture(texture, nullptr, frame.pixels, frame.pitch);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    turn_log_window_presented();
+    return true;
+}
+
+}  // namespace
+
+const Backend sdl_backend = {sdl_open, sdl_close, sdl_pump, sdl_present, nullptr};
+
+}  // namespace platform::detail

@@ -1,0 +1,48 @@
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/adapters/png_writer.h"
+#include "platform/services/pixel_colours.h"
+
+namespace platform {
+
+bool write_png(const std::string& path, const uint16_t* pixels, int width, int height, int pitch, int pixel_format,
+               std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        *error = "cannot encode " + path;
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        const uint16_t* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < width; ++x) {
+            const Rgb rgb = expand_pixel(src[x], pixel_format);
+            row[x * 3] = rgb.r;
+            row[x * 3 + 1] = rgb.g;
+            row[x * 3 + 2] = rgb.b;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    bool ok = std::fclose(file) == 0;
+    if (!ok) *error = "cannot finish " + path;
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// For measuring frame pacing: with BRINDLEWAY_TURN_LOG=FILE set, one line per main-loop turn, its
+// length in microseconds and how many pictures the window was given in it. Nothing else changes.
+#pragma once
+
+namespace platform {
+
+// Marks the start of a turn (and so the end of the last one).
+void turn_log_start_turn();
+// Counts a picture handed to the window in the current turn.
+void turn_log_window_presented();
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/services/wav_writer.h"
+
+#include <bit>
+
+namespace platform {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "samples are written in host order");
+
+constexpr long kHeaderBytes = 44;
+
+void put16(uint8_t* at, uint32_t value) {
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void put32(uint8_t* at, uint32_t value) {
+    put16(at, value & 0xFFFF);
+    put16(at + 2, value >> 16);
+}
+
+void write_header(WavWriter* writer) {
+    const uint32_t rate = static_cast<uint32_t>(writer->rate), channels = static_cast<uint32_t>(writer->channels);
+    // A file past 4 GB keeps the largest size the fields can hold.
+    uint32_t data = writer->data_bytes > 0xFFFFFFFFull - kHeaderBytes ? 0xFFFFFFFFu - kHeaderBytes
+                                                                      : static_cast<uint32_t>(writer->data_bytes);
+    uint8_t header[kHeaderBytes] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    put32(header + 4, data + kHeaderBytes - 8);
+    put32(header + 16, 16);
+    put16(header + 20, 1);  // PCM
+    put16(header + 22, channels);
+    put32(header + 24, rate);
+    put32(header + 28, rate * channels * 2);
+    put16(header + 32, channels * 2);
+    put16(header + 34, 16);
+    header[36] = 'd', header[37] = 'a', header[38] = 't', header[39] = 'a';
+    put32(header + 40, data);
+    std::fseek(writer->file, 0, SEEK_SET);
+    std::fwrite(header, 1, sizeof header, writer->file);
+    std::fseek(writer->file, 0, SEEK_END);
+}
+
+}  // namespace
+
+bool wav_writer_open(WavWriter* writer, const char* path, int rate, int channels) {
+    writer->file = std::fopen(path, "wb");
+    writer->data_bytes = 0;
+    writer->rate = rate;
+    writer->channels = channels;
+    if (!writer->file) return false;
+    write_header(writer);
+    return true;
+}
+
+void wav_writer_append(WavWriter* writer, const int16_t* samples, int sample_count) {
+    if (!writer->file) return;
+    writer->data_bytes +=
+        std::fwrite(samples, sizeof(int16_t), static_cast<size_t>(sample_count), writer->file) * sizeof(int16_t);
+}
+
+void wav_writer_close(WavWriter* writer) {
+    if (!writer->file) return;
+    write_header(writer);
+    std::fclose(writer->file);
+    writer->file = nullptr;
+}
+
+}  // namespace platform
