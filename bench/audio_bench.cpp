@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr uint32_t kSecond = 1000;
-constexpr const char* kBenchTrack = "menu_bgmusic.mid";
+constexpr uint32_t SECOND = 1000;
+constexpr const char* BENCH_TRACK = "menu_bgmusic.mid";
 
 // The game's audio started in the asset folder, on the virtual clock unless asked otherwise.
 class AudioRun {
@@ -63,7 +63,7 @@ void BM_MixOneSecond(benchmark::State& state) {
         platform::sound_buffer_set_pan(buffer, (i % 2 ? 1 : -1) * 300 * i);
         platform::sound_buffer_play(buffer, true);
     }
-    for (auto _ : state) platform::advance_virtual_clock(kSecond);
+    for (auto _ : state) platform::advance_virtual_clock(SECOND);
     state.SetLabel("time per second of audio");
 }
 BENCHMARK(BM_MixOneSecond)->Arg(0)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
@@ -71,12 +71,12 @@ BENCHMARK(BM_MixOneSecond)->Arg(0)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMi
 // The synthesiser renders (reverb and chorus included) whether a track plays or not.
 void BM_MixOneSecondWithMusic(benchmark::State& state) {
     AudioRun run(true);
-    int track = music_load_midi(kBenchTrack);
+    int track = music_load_midi(BENCH_TRACK);
     if (state.range(0) && track < 0) return state.SkipWithError("no bench track (or no SoundFont)");
     for (int i = 0; i < 4; ++i) platform::sound_buffer_play(run.tone(), true);
     for (auto _ : state) {
         if (state.range(0) && music_status(track) != MUSIC_SLOT_PLAYING) music_play(track);
-        platform::advance_virtual_clock(kSecond);
+        platform::advance_virtual_clock(SECOND);
     }
     state.SetLabel("time per second of audio");
 }

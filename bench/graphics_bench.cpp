@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int WIDTH = 640, HEIGHT = 480, PITCH = WIDTH * 2;
-constexpr size_t SCREEN_BYTES = size_t(WIDTH) * HEIGHT * 2;
+constexpr size_t SCREEN_BYTES = static_cast<size_t>(WIDTH) * HEIGHT * 2;
 
 // A full-screen picture with runs of transparent 0 pixels between coloured ones, like a page
 // drawn over the street.
@@ -18,7 +18,8 @@ struct ScreenImage {
     ScreenImage() {
         image_create(&image, 0, 0, WIDTH, HEIGHT, 16);
         uint16_t* pixels = reinterpret_cast<uint16_t*>(image.buffer);
-        for (int i = 0; i < WIDTH * HEIGHT; ++i) pixels[i] = (i / 7) % 3 == 0 ? 0 : uint16_t(0x1000 + i % 4096);
+        for (int i = 0; i < WIDTH * HEIGHT; ++i)
+            pixels[i] = (i / 7) % 3 == 0 ? 0 : static_cast<uint16_t>(0x1000 + i % 4096);
         image.attributes |= IMAGE_LOADED;
     }
     ~ScreenImage() { image_destroy(&image); }
@@ -31,19 +32,19 @@ void BM_MemcpyScreen(benchmark::State& state) {
         std::memcpy(screen.data(), source.data(), SCREEN_BYTES);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(SCREEN_BYTES));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(SCREEN_BYTES));
 }
 BENCHMARK(BM_MemcpyScreen);
 
 void BM_ImageDraw(benchmark::State& state) {
-    const int transparent = int(state.range(0));
+    const int transparent = static_cast<int>(state.range(0));
     ScreenImage picture;
     std::vector<uint8_t> screen(SCREEN_BYTES);
     for (auto _ : state) {
         image_draw(&picture.image, screen.data(), PITCH, transparent);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(SCREEN_BYTES));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(SCREEN_BYTES));
     state.SetLabel(transparent ? "transparent" : "opaque");
 }
 BENCHMARK(BM_ImageDraw)->Arg(0)->Arg(1);
@@ -56,7 +57,7 @@ void BM_PlatformFillScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     platform::surface_free(surface);
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(SCREEN_BYTES));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(SCREEN_BYTES));
 }
 BENCHMARK(BM_PlatformFillScreen);
 
@@ -71,7 +72,7 @@ void BM_KeyedSpriteBlit(benchmark::State& state) {
     platform::surface_set_color_key(sprite, KEY);
     int pitch = 0;
     uint16_t* pixels = platform::lock_pixels(sprite, &pitch);
-    for (int i = 0; i < SPRITE_W * SPRITE_H; ++i) pixels[i] = i % 4 == 0 ? KEY : uint16_t(0x1000 + i);
+    for (int i = 0; i < SPRITE_W * SPRITE_H; ++i) pixels[i] = i % 4 == 0 ? KEY : static_cast<uint16_t>(0x1000 + i);
     platform::unlock_pixels(sprite);
     const platform::Rect to{300, 250, 300 + SPRITE_W, 250 + SPRITE_H};
     for (auto _ : state) {
@@ -80,7 +81,7 @@ void BM_KeyedSpriteBlit(benchmark::State& state) {
     }
     platform::surface_free(sprite);
     platform::surface_free(screen);
-    state.SetBytesProcessed(int64_t(state.iterations()) * SPRITE_W * SPRITE_H * 2);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * SPRITE_W * SPRITE_H * 2);
 }
 BENCHMARK(BM_KeyedSpriteBlit);
 
@@ -91,7 +92,7 @@ void BM_MemcpySpriteRows(benchmark::State& state) {
             std::memcpy(&screen[(250 + y) * WIDTH + 300], &sprite[y * SPRITE_W], SPRITE_W * 2);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * SPRITE_W * SPRITE_H * 2);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * SPRITE_W * SPRITE_H * 2);
 }
 BENCHMARK(BM_MemcpySpriteRows);
 

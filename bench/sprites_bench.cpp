@@ -51,12 +51,12 @@ struct Street {
 
     // A sprite whose frame has key_percent of its pixels in the key colour, in runs as outlines make.
     void add(Sprite& s, int w, int h, int x, int y, int key_percent, int drawn_w = 0, int drawn_h = 0) {
-        std::vector<uint8_t> pixels(size_t(w) * h * 2);
+        std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 2);
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c) {
                 const bool key = (c * 100 / w + r * 7) % 100 < key_percent;
-                const uint16_t v = key ? KEY : uint16_t(0x0841 * ((r + c) % 31));
-                std::memcpy(&pixels[(size_t(r) * w + c) * 2], &v, 2);
+                const uint16_t v = key ? KEY : static_cast<uint16_t>(0x0841 * ((r + c) % 31));
+                std::memcpy(&pixels[(static_cast<size_t>(r) * w + c) * 2], &v, 2);
             }
         BitmapFile picture{};
         picture.info_header.width = w;
@@ -80,7 +80,7 @@ struct Street {
     std::vector<Rect> visible() const {
         std::vector<Rect> parts;
         for (const Draw& d : draws) {
-            const int x = int(d.sprite->x), y = int(d.sprite->y);
+            const int x = static_cast<int>(d.sprite->x), y = static_cast<int>(d.sprite->y);
             const Rect r{std::max(x, 0), std::max(y, 0), std::min(x + d.width, 640), std::min(y + d.height, 480)};
             if (r.right > r.left && r.bottom > r.top) parts.push_back(r);
         }
@@ -95,10 +95,10 @@ void BM_StreetSpriteDraws(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     int64_t pixels = 0;
-    for (const Rect& r : street.visible()) pixels += int64_t(r.right - r.left) * (r.bottom - r.top);
-    state.SetBytesProcessed(int64_t(state.iterations()) * pixels * 2);
-    state.counters["draws"] = double(street.draws.size());
-    state.counters["on_screen"] = double(street.visible().size());
+    for (const Rect& r : street.visible()) pixels += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * pixels * 2);
+    state.counters["draws"] = static_cast<double>(street.draws.size());
+    state.counters["on_screen"] = static_cast<double>(street.visible().size());
 }
 BENCHMARK(BM_StreetSpriteDraws);
 
@@ -107,14 +107,15 @@ void BM_MemcpyOfTheDrawnPixels(benchmark::State& state) {
     std::vector<Rect> parts = Street().visible();
     std::vector<uint16_t> source(640 * 480, 0x1234), screen(640 * 480);
     int64_t pixels = 0;
-    for (const Rect& r : parts) pixels += int64_t(r.right - r.left) * (r.bottom - r.top);
+    for (const Rect& r : parts) pixels += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
     for (auto _ : state) {
         for (const Rect& r : parts)
             for (int y = r.top; y < r.bottom; ++y)
-                std::memcpy(&screen[y * 640 + r.left], &source[y * 640 + r.left], size_t(r.right - r.left) * 2);
+                std::memcpy(&screen[y * 640 + r.left], &source[y * 640 + r.left],
+                            static_cast<size_t>(r.right - r.left) * 2);
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * pixels * 2);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * pixels * 2);
 }
 BENCHMARK(BM_MemcpyOfTheDrawnPixels);
 

@@ -5,14 +5,60 @@ set(CMAKE_INSTALL_BINDIR games CACHE PATH "Where the program is installed")
 include(GNUInstallDirs)
 set(BRINDLEWAY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/brindleway CACHE PATH
   "Where the game's files are installed")
+set(BRINDLEWAY_HOMEPAGE "https://brindleway.example/" CACHE STRING
+  "The game's web home, ending in /: the metainfo links it and its screenshots/level1.png")
+set(BRINDLEWAY_APP_ID example.brindleway.Brindleway)
 
 # The program finds its files from its own path, so an install under any prefix (or an unpacked
 # archive of one) works wherever it lands.
-file(RELATIVE_PATH data_from_program ${CMAKE_INSTALL_FULL_BINDIR}
+file(RELATIVE_PATH BRINDLEWAY_DATA_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_PREFIX}/${BRINDLEWAY_INSTALL_DATADIR})
-target_compile_definitions(brindleway PRIVATE BRINDLEWAY_DATA_FROM_PROGRAM="${data_from_program}")
+target_compile_definitions(brindleway PRIVATE BRINDLEWAY_DATA_FROM_PROGRAM="${BRINDLEWAY_DATA_FROM_PROGRAM}")
+
+# The desktop's icons, drawn by the asset generator from the window icon's figure.
+target_include_directories(assetgen PRIVATE ${PROJECT_SOURCE_DIR}/src)
+set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(ICON_FILES ${ICON_DIR}/scalable/apps/brindleway.svg)
+foreach(size 48 128 256)
+  list(APPEND ICON_FILES ${ICON_DIR}/${size}x${size}/apps/brindleway.png)
+endforeach()
+add_custom_command(OUTPUT ${ICON_FILES}
+  COMMAND assetgen --icons ${ICON_DIR}
+  DEPENDS assetgen
+  COMMENT "Drawing the desktop's icons")
+
+# The metainfo's screenshot, taken by the game itself on the street of Level 1; it belongs on the
+# web home named above.
+set(PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
+set(SCREENSHOT ${PACKAGING_DIR}/screenshots/level1.png)
+add_custom_command(OUTPUT ${SCREENSHOT}
+  COMMAND brindleway --headless --frames 400 --seed 20240611 --assets ${ASSET_DIR}
+    --input ${PROJECT_SOURCE_DIR}/tests/scripts/full_game.txt --capture ${PACKAGING_DIR}/capture --capture-at 400
+  COMMAND ${CMAKE_COMMAND} -E copy ${PACKAGING_DIR}/capture/000400.png ${SCREENSHOT}
+  DEPENDS brindleway ${ASSET_DIR}/.stamp ${PROJECT_SOURCE_DIR}/tests/scripts/full_game.txt
+  COMMENT "Taking the game's screenshot")
+
+configure_file(packaging/brindleway.metainfo.xml.in ${PACKAGING_DIR}/${BRINDLEWAY_APP_ID}.metainfo.xml @ONLY)
+configure_file(packaging/brindleway.6.in ${PACKAGING_DIR}/brindleway.6 @ONLY)
+add_custom_command(OUTPUT ${PACKAGING_DIR}/brindleway.6.gz
+  COMMAND gzip -9n -c ${PACKAGING_DIR}/brindleway.6 > ${PACKAGING_DIR}/brindleway.6.gz
+  DEPENDS ${PACKAGING_DIR}/brindleway.6)
+add_custom_target(install_files ALL DEPENDS ${ICON_FILES} ${SCREENSHOT} ${PACKAGING_DIR}/brindleway.6.gz)
 
 install(TARGETS brindleway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ASSET_DIR}/ DESTINATION ${BRINDLEWAY_INSTALL_DATADIR}
   PATTERN contact EXCLUDE
   PATTERN .stamp* EXCLUDE)
+install(FILES packaging/brindleway.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PACKAGING_DIR}/${BRINDLEWAY_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PACKAGING_DIR}/brindleway.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+include(cmake/package.cmake)
+
+if(BUILD_TESTING)
+  add_test(NAME install_tree
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+  add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/tests/install/package_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(install_tree debian_package PROPERTIES TIMEOUT 300)
+endif()

@@ -6,11 +6,12 @@ cd "$(dirname "$0")/.."
 
 purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
-          libcairo2-dev libfreetype-dev libpng-dev fonts-dejavu-core)
+          libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
 web_packages=(emscripten nodejs npm)
 if [ "$purpose" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang-format
-                nlohmann-json3-dev chromium "${web_packages[@]}")
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
+                nlohmann-json3-dev desktop-file-utils appstream groff-base dpkg-dev file lintian chromium
+                "${web_packages[@]}")
 elif [ "$purpose" = web ]; then
   packages+=("${web_packages[@]}")
 fi

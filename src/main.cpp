@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/adapters/player_controls.h"
+#include "platform/adapters/settings.h"
 #include "platform/backend.h"
 #include "platform/services/data_folder.h"
 #include "shell/main_loop.h"
@@ -29,6 +31,12 @@ const char* const USAGE =
     "                         current folder when it holds them, else the installed ones)\n"
     "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
     "  --seed S               lay out the street from seed S instead of the time\n"
+    "  --game-speed 100|75|50 turns at this percent of the full speed, for more time to act\n"
+    "\n"
+    "Settings (scale, full screen, volumes, mute, pause on focus loss, game speed, SoundFont):\n"
+    "  --config FILE          read and save the settings in FILE (default:\n"
+    "                         $XDG_CONFIG_HOME/brindleway/brindleway.ini; headless runs read none)\n"
+    "  --no-config            read and save no settings file\n"
     "\n"
     "Headless runs (no window, virtual clock):\n"
     "  --headless             run without a window or sound card\n"
@@ -104,7 +112,24 @@ struct Command {
     std::string assets;
     bool help = false;
     bool version = false;
+    bool no_config = false;
+    std::string config;
 };
+
+// The settings file this run reads and saves: --config's, none, or (in a window) the player's own.
+std::string settings_path(int argc, char** argv) {
+    std::string path;
+    bool headless = false, none = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--config" && i + 1 < argc) path = absolute(argv[++i]);
+        if (arg == "--no-config") none = true;
+        if (arg == "--headless") headless = true;
+    }
+    if (none) return "";
+    if (path.empty() && !headless) path = platform::default_settings_path();
+    return path;
+}
 
 bool parse(int argc, char** argv, Command* command, std::string* error) {
     platform::Options& o = command->options;
@@ -131,6 +156,8 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             o.headless = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--no-config") {
+            command->no_config = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
         } else if (arg == "--scale") {
@@ -154,11 +181,15 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
         } else if (arg == "--capture-at") {
             if (!needs_value("a list of frames")) return false;
             if (!parse_frame_list(value, &o.capture_at)) return bad_value("frame numbers from 1, separated by commas");
+        } else if (arg == "--game-speed") {
+            if (!needs_value("100, 75 or 50")) return false;
+            if (!parse_int(value, 50, 100, &o.game_speed) || (o.game_speed != 75 && o.game_speed % 50 != 0))
+                return bad_value("100, 75 or 50");
         } else if (arg == "--pixel-format") {
             if (!needs_value("15 or 16")) return false;
             if (!parse_int(value, 15, 16, &o.pixel_format)) return bad_value("15 or 16");
         } else if (arg == "--input" || arg == "--capture" || arg == "--trace" || arg == "--audio-out" ||
-                   arg == "--soundfont" || arg == "--assets") {
+                   arg == "--soundfont" || arg == "--assets" || arg == "--config") {
             if (!needs_value("a path")) return false;
             std::string path = absolute(value);
             if (arg == "--input") o.input_script = path;
@@ -167,10 +198,15 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             if (arg == "--audio-out") o.audio_out = path;
             if (arg == "--soundfont") o.soundfont = path;
             if (arg == "--assets") command->assets = path;
+            if (arg == "--config") command->config = path;
         } else {
             *error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (command->no_config && !command->config.empty()) {
+        *error = "--config and --no-config cannot go together";
+        return false;
     }
     bool headless_only = o.frames >= 0 || !o.input_script.empty() || !o.capture_dir.empty() || o.realtime ||
                          !o.capture_at.empty() || o.capture_every > 0;
@@ -206,7 +242,17 @@ int main(int argc, char** argv) {
         std::puts("brindleway " BRINDLEWAY_VERSION);
         return 0;
     }
+    // The settings file first, then the command line again over it.
+    const std::string settings = settings_path(argc, argv);
+    if (!settings.empty()) {
+        command = Command{};
+        std::vector<std::string> warnings;
+        platform::read_settings(settings, &command.options, &warnings);
+        for (const std::string& warning : warnings) std::fprintf(stderr, "brindleway: %s\n", warning.c_str());
+        parse(argc, argv, &command, &error);
+    }
     const platform::Options& o = command.options;
+    turn_period_ms = FRAME_PERIOD_MS * 100 / static_cast<uint32_t>(o.game_speed);
     const std::string data = data_folder(command.assets);
     if (!data.empty() && chdir(data.c_str()) != 0) {
         std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", data.c_str(), std::strerror(errno));
@@ -240,7 +286,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     int result = game_main();
+    const platform::Options now = platform::player_settings();
     platform::backend_close();
+    if (!settings.empty() && !platform::save_settings(settings, o, now, &error))
+        std::fprintf(stderr, "brindleway: %s\n", error.c_str());
     trace_close();
     return result;
 }

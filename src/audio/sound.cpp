@@ -14,7 +14,7 @@ platform::SoundOutput* sound_device = nullptr;
 int sound_first_init = 1;
 
 // sound_status hands on the device's status bits as they are.
-static_assert(SOUND_STATUS_PLAYING == platform::kStatusPlaying && SOUND_STATUS_LOOPING == platform::kStatusLooping);
+static_assert(SOUND_STATUS_PLAYING == platform::STATUS_PLAYING && SOUND_STATUS_LOOPING == platform::STATUS_LOOPING);
 
 namespace {
 
@@ -111,7 +111,7 @@ bool read_wave(std::FILE* file, WaveData* wave) {
     wave->rate = static_cast<int32_t>(read_le(wave_format + 4, 4));
     if (!reader.find_chunk(format.next(), riff_end, fourcc("data"), &data)) return false;
     // A data chunk the device could never hold is refused before anything is allocated for it.
-    if (data.size > platform::kBufferBytesMax) return false;
+    if (data.size > platform::BUFFER_BYTES_MAX) return false;
     wave->size = static_cast<uint32_t>(data.size);
     wave->bytes.reset(new (std::nothrow) uint8_t[wave->size ? wave->size : 1]);
     return wave->bytes && reader.read(data.data, wave->bytes.get(), data.size);

@@ -19,9 +19,10 @@ constexpr uint8_t PC_NOCOLLAPSE = 4;
 // Far beyond any picture of the game; keeps every size sum below in range.
 constexpr int32_t MAX_DIMENSION = 16384;
 
-uint16_t read_u16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t read_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t read_u32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
 }
 
 BitmapFileHeader decode_file_header(const uint8_t* p) {
@@ -29,10 +30,17 @@ BitmapFileHeader decode_file_header(const uint8_t* p) {
 }
 
 BitmapInfoHeader decode_info_header(const uint8_t* p) {
-    return BitmapInfoHeader{read_u32(p),      int32_t(read_u32(p + 4)),  int32_t(read_u32(p + 8)),
-                            read_u16(p + 12), read_u16(p + 14),          read_u32(p + 16),
-                            read_u32(p + 20), int32_t(read_u32(p + 24)), int32_t(read_u32(p + 28)),
-                            read_u32(p + 32), read_u32(p + 36)};
+    return BitmapInfoHeader{read_u32(p),
+                            static_cast<int32_t>(read_u32(p + 4)),
+                            static_cast<int32_t>(read_u32(p + 8)),
+                            read_u16(p + 12),
+                            read_u16(p + 14),
+                            read_u32(p + 16),
+                            read_u32(p + 20),
+                            static_cast<int32_t>(read_u32(p + 24)),
+                            static_cast<int32_t>(read_u32(p + 28)),
+                            read_u32(p + 32),
+                            read_u32(p + 36)};
 }
 
 long file_length(std::FILE* file) {
@@ -42,12 +50,14 @@ long file_length(std::FILE* file) {
 
 // Colour-table entries stored in the file: "colours used" when it names a short table, else 256.
 int color_table_entries(const BitmapInfoHeader& info) {
-    if (info.colors_used > 0 && info.colors_used < COLOR_TABLE_ENTRIES) return int(info.colors_used);
+    if (info.colors_used > 0 && info.colors_used < COLOR_TABLE_ENTRIES) return static_cast<int>(info.colors_used);
     return COLOR_TABLE_ENTRIES;
 }
 
 // Where the colour table starts: right after the info header, whatever its version.
-int64_t color_table_offset(const BitmapInfoHeader& info) { return FILE_HEADER_BYTES + int64_t(info.header_size); }
+int64_t color_table_offset(const BitmapInfoHeader& info) {
+    return FILE_HEADER_BYTES + static_cast<int64_t>(info.header_size);
+}
 
 // A file the reader can take without leaving its buffers: uncompressed, bottom-up, of sane size,
 // with an image size that holds every padded row, headers and colour table before the pixel
@@ -55,17 +65,17 @@ int64_t color_table_offset(const BitmapInfoHeader& info) { return FILE_HEADER_BY
 bool is_readable(const BitmapFileHeader& file_header, const BitmapInfoHeader& info, long file_bytes) {
     if (info.compression != UNCOMPRESSED || info.header_size < INFO_HEADER_BYTES) return false;
     if (info.width <= 0 || info.height <= 0 || info.width > MAX_DIMENSION || info.height > MAX_DIMENSION) return false;
-    int64_t stored_row = (int64_t(info.width) * (info.bit_count / 8) + 3) / 4 * 4;
+    int64_t stored_row = (static_cast<int64_t>(info.width) * (info.bit_count / 8) + 3) / 4 * 4;
     if (info.image_size < stored_row * info.height) return false;
-    int64_t table = info.bit_count == 8 ? int64_t(color_table_entries(info)) * 4 : 0;
+    int64_t table = info.bit_count == 8 ? static_cast<int64_t>(color_table_entries(info)) * 4 : 0;
     if (color_table_offset(info) + table > file_header.pixel_offset) return false;
-    return file_bytes >= 0 && int64_t(file_header.pixel_offset) + info.image_size <= file_bytes;
+    return file_bytes >= 0 && static_cast<int64_t>(file_header.pixel_offset) + info.image_size <= file_bytes;
 }
 
 void read_color_table(std::FILE* file, BitmapFile* bitmap) {
     uint8_t table[COLOR_TABLE_ENTRIES * 4] = {};
     int entries = color_table_entries(bitmap->info_header);
-    std::fseek(file, long(color_table_offset(bitmap->info_header)), SEEK_SET);
+    std::fseek(file, static_cast<long>(color_table_offset(bitmap->info_header)), SEEK_SET);
     std::fread(table, 4, entries, file);
     for (int i = 0; i < COLOR_TABLE_ENTRIES; ++i) {
         const uint8_t* stored = table + i * 4;  // blue, green, red, reserved
@@ -82,7 +92,7 @@ int read_direct_pixels(std::FILE* file, BitmapFile* bitmap) {
         bitmap_unload(bitmap);
         return 0;
     }
-    size_t row_bytes = size_t(info.width) * (info.bit_count / 8);
+    size_t row_bytes = static_cast<size_t>(info.width) * (info.bit_count / 8);
     size_t stored_row = (row_bytes + 3) / 4 * 4;
     for (int row = 1; row < info.height; ++row)
         std::memmove(bitmap->buffer + row * row_bytes, bitmap->buffer + row * stored_row, row_bytes);
@@ -94,13 +104,13 @@ int read_converted_pixels(std::FILE* file, BitmapFile* bitmap) {
     BitmapInfoHeader& info = bitmap->info_header;
     uint8_t* stored = static_cast<uint8_t*>(std::malloc(info.image_size));
     if (!stored) return 0;
-    bitmap->buffer = static_cast<uint8_t*>(std::malloc(size_t(info.width) * info.height * 2));
+    bitmap->buffer = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(info.width) * info.height * 2));
     if (!bitmap->buffer || std::fread(stored, 1, info.image_size, file) != info.image_size) {
         std::free(stored);
         bitmap_unload(bitmap);
         return 0;
     }
-    size_t stored_row = (size_t(info.width) * 3 + 3) / 4 * 4;
+    size_t stored_row = (static_cast<size_t>(info.width) * 3 + 3) / 4 * 4;
     uint16_t (*pack)(int, int, int) = pixel_format == 15 ? pack555 : pack565;
     uint16_t* pixel = reinterpret_cast<uint16_t*>(bitmap->buffer);
     for (int row = 0; row < info.height; ++row) {
@@ -140,7 +150,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name) {
 
     if (info.bit_count == 8) read_color_table(file, bitmap);
     bitmap_unload(bitmap);
-    std::fseek(file, long(file_header.pixel_offset), SEEK_SET);  // within the file, as checked above
+    std::fseek(file, static_cast<long>(file_header.pixel_offset), SEEK_SET);  // within the file, as checked above
     int read = info.bit_count == 24 ? read_converted_pixels(file, bitmap) : read_direct_pixels(file, bitmap);
     std::fclose(file);
     if (!read) return 0;
@@ -159,7 +169,7 @@ int bitmap_unload(BitmapFile* bitmap) {
 
 int bitmap_flip_vertical(uint8_t* memory, int bytes_per_row, int rows) {
     if (!memory || bytes_per_row <= 0 || rows <= 0) return 0;
-    size_t row_bytes = size_t(bytes_per_row);
+    size_t row_bytes = static_cast<size_t>(bytes_per_row);
     uint8_t* copy = static_cast<uint8_t*>(std::malloc(row_bytes * rows));
     if (!copy) return 0;
     std::memcpy(copy, memory, row_bytes * rows);
@@ -177,7 +187,8 @@ int palette_load_file(const char* file_name, PaletteEntry* palette) {
         // Fields the file does not supply keep their values.
         int red = entry.red, green = entry.green, blue = entry.blue, flags = entry.flags;
         std::fscanf(file, "%d %d %d %d", &red, &green, &blue, &flags);
-        entry = PaletteEntry{uint8_t(red), uint8_t(green), uint8_t(blue), uint8_t(flags)};
+        entry = PaletteEntry{static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue),
+                             static_cast<uint8_t>(flags)};
     }
     std::fclose(file);
     return 1;

@@ -11,7 +11,7 @@ namespace {
 // Does the Image own at least width x height pixels of the given size?
 bool has_pixels(const Image* image, int bytes_per_pixel) {
     return image->buffer && image->width > 0 && image->height > 0 &&
-           int64_t(image->width) * image->height * bytes_per_pixel <= image->size;
+           static_cast<int64_t>(image->width) * image->height * bytes_per_pixel <= image->size;
 }
 
 // Copies the Image's area from the bitmap, starting at cell (c, r) in mode 0, else at pixel (c, r).
@@ -21,8 +21,8 @@ int load_area(Image* image, const BitmapFile* bitmap, int c, int r, int mode, in
     if (bitmap->info_header.bit_count != bytes_per_pixel * 8 || !has_pixels(image, bytes_per_pixel)) return 0;
     int64_t x = c, y = r;
     if (mode == 0) {
-        x = int64_t(c) * (image->width + 1) + 1;
-        y = int64_t(r) * (image->height + 1) + 1;
+        x = static_cast<int64_t>(c) * (image->width + 1) + 1;
+        y = static_cast<int64_t>(r) * (image->height + 1) + 1;
     }
     const int64_t bitmap_width = bitmap->info_header.width, bitmap_height = bitmap->info_header.height;
     const int64_t first_column = std::max<int64_t>(0, -x);
@@ -42,9 +42,9 @@ int load_area(Image* image, const BitmapFile* bitmap, int c, int r, int mode, in
 
 int image_create(Image* image, int x, int y, int width, int height, int bits_per_pixel) {
     if (!image || width <= 0 || height <= 0 || bits_per_pixel < 8) return 0;
-    int64_t size = int64_t(bits_per_pixel / 8) * width * height;
+    int64_t size = static_cast<int64_t>(bits_per_pixel / 8) * width * height;
     if (size > INT32_MAX) return 0;
-    uint8_t* buffer = static_cast<uint8_t*>(std::calloc(size_t(size), 1));
+    uint8_t* buffer = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1));
     image->buffer = buffer;
     if (!buffer) return 0;
     image->height = height;
@@ -52,7 +52,7 @@ int image_create(Image* image, int x, int y, int width, int height, int bits_per
     image->x = x;
     image->width = width;
     image->bpp = bits_per_pixel;
-    image->size = int32_t(size);
+    image->size = static_cast<int32_t>(size);
     image->state = 1;
     image->attributes = 0;
     return 1;
@@ -80,7 +80,7 @@ int image_draw(const Image* image, uint8_t* destination, int pitch, int transpar
     uint16_t* row = reinterpret_cast<uint16_t*>(destination) + image->y * row_pixels + image->x;
     for (int r = 0; r < image->height; ++r, source += image->width, row += row_pixels) {
         if (!transparent) {
-            std::memcpy(row, source, size_t(image->width) * 2);
+            std::memcpy(row, source, static_cast<size_t>(image->width) * 2);
             continue;
         }
         // Under a 0 the pixel's own value is stored back: a select the compiler can vectorise.
@@ -95,7 +95,7 @@ int image_draw8(const Image* image, uint8_t* destination, int pitch, int transpa
     uint8_t* row = destination + std::ptrdiff_t(image->y) * pitch + image->x;
     for (int r = 0; r < image->height; ++r, source += image->width, row += pitch) {
         if (!transparent) {
-            std::memcpy(row, source, size_t(image->width));
+            std::memcpy(row, source, static_cast<size_t>(image->width));
             continue;
         }
         for (int i = 0; i < image->width; ++i)
@@ -109,12 +109,12 @@ int image_copy_rect(Image* destination, int dx, int dy, const Image* source, int
     if (!destination || !source) return 0;
     const int b = source->bpp / 8;
     if (b <= 0 || destination->bpp != source->bpp || !has_pixels(source, b) || !has_pixels(destination, b)) return 0;
-    const int64_t left = std::max<int64_t>({0, -int64_t(sx), -int64_t(dx)});
-    const int64_t top = std::max<int64_t>({0, -int64_t(sy), -int64_t(dy)});
-    const int64_t right =
-        std::min<int64_t>({int64_t(width), int64_t(source->width) - sx, int64_t(destination->width) - dx});
-    const int64_t bottom =
-        std::min<int64_t>({int64_t(height), int64_t(source->height) - sy, int64_t(destination->height) - dy});
+    const int64_t left = std::max<int64_t>({0, -static_cast<int64_t>(sx), -static_cast<int64_t>(dx)});
+    const int64_t top = std::max<int64_t>({0, -static_cast<int64_t>(sy), -static_cast<int64_t>(dy)});
+    const int64_t right = std::min<int64_t>({static_cast<int64_t>(width), static_cast<int64_t>(source->width) - sx,
+                                             static_cast<int64_t>(destination->width) - dx});
+    const int64_t bottom = std::min<int64_t>({static_cast<int64_t>(height), static_cast<int64_t>(source->height) - sy,
+                                              static_cast<int64_t>(destination->height) - dy});
     for (int64_t row = top; row < bottom && left < right; ++row) {
         const uint8_t* from = source->buffer + ((sy + row) * source->width + sx + left) * b;
         uint8_t* to = destination->buffer + ((dy + row) * destination->width + dx + left) * b;
@@ -129,12 +129,12 @@ int image_scroll(Image* image, int amount, int flag) {
     const int b = image->bpp / 8;
     if (b <= 0 || !has_pixels(image, b)) return 0;
     const int r = amount % image->width;
-    const size_t row_bytes = size_t(image->width) * b;
+    const size_t row_bytes = static_cast<size_t>(image->width) * b;
     for (int row = 0; row < image->height; ++row) {
         uint8_t* begin = image->buffer + row * row_bytes;
         uint8_t* end = begin + row_bytes;
-        if (r > 0) std::rotate(begin, end - size_t(r) * b, end);
-        if (r < 0) std::rotate(begin, begin + size_t(-r) * b, end);
+        if (r > 0) std::rotate(begin, end - static_cast<size_t>(r) * b, end);
+        if (r < 0) std::rotate(begin, begin + static_cast<size_t>(-r) * b, end);
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "platform/backend.h"
 
+#include "platform/adapters/player_controls.h"
 #include "platform/backend_table.h"
 #include "platform/services/display_device.h"
 #include "platform/services/keys.h"
@@ -32,6 +33,7 @@ bool backend_open(const Options& options, std::string* error) {
     clear_messages();
     release_all_keys();
     set_display_pixel_format(options.pixel_format);
+    bind_player_settings(options);
     const detail::Backend& backend = chosen(options);
     if (!backend.open(options, error)) return false;
     open_backend = &backend;

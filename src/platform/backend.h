@@ -21,6 +21,14 @@ struct Options {
     std::string audio_out;        // the mix, written as a WAV file
     std::string soundfont;        // overrides the found General MIDI SoundFont
     int pixel_format = 16;        // 15 asks for the 5:5:5 layout
+
+    // The player's settings: the settings file's, then the command line's.
+    bool integer_scaling = false;     // whole multiples of 640 x 480 only
+    int music_volume = 100;           // percent
+    int effects_volume = 100;         // percent
+    bool mute = false;                // M toggles
+    bool pause_on_focus_loss = true;  // no turn runs while the window is behind another
+    int game_speed = 100;             // percent: 100, 75 or 50 stretch the turn from 30 to 40 or 60 ms
 };
 
 // Starts the backend the options choose (closing any open one). False with a one-line reason when it

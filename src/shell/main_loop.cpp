@@ -63,6 +63,7 @@ void report_asset_folder() {
 bool start_seed_fixed = false;
 uint32_t start_seed = 0;
 platform::AudioSettings start_audio;
+uint32_t turn_period_ms = FRAME_PERIOD_MS;
 void* app_instance = nullptr;
 void* main_window = nullptr;
 uint32_t frame_start_tick = 0;
@@ -132,7 +133,7 @@ bool main_loop_turn() {
         window_proc(main_window, message.code, message.wparam, message.lparam);
     }
     game_frame();
-    frame_clock_wait(FRAME_PERIOD_MS);
+    frame_clock_wait(turn_period_ms);
     return true;
 }
 

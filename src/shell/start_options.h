@@ -1,5 +1,5 @@
-// What the command line may change about start-up: a fixed seed in place of the time, and where
-// sounds and music go.
+// What the command line may change about start-up: a fixed seed in place of the time, where
+// sounds and music go, and a longer turn for players who need more time.
 #pragma once
 #include <cstdint>
 #include "platform/services/sound_device.h"
@@ -7,3 +7,4 @@
 extern bool start_seed_fixed;
 extern uint32_t start_seed;
 extern platform::AudioSettings start_audio;
+extern uint32_t turn_period_ms;

@@ -13,13 +13,13 @@ std::vector<uint8_t> asset_bytes(const AssetEntry& entry, const std::string& roo
 }
 
 uint32_t read_le32(const std::vector<uint8_t>& b, size_t at) {
-    return at + 4 > b.size()
-               ? 0
-               : uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    return at + 4 > b.size() ? 0
+                             : static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+                                   static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
 uint16_t read_le16(const std::vector<uint8_t>& b, size_t at) {
-    return at + 2 > b.size() ? 0 : uint16_t(b[at] | b[at + 1] << 8);
+    return at + 2 > b.size() ? 0 : static_cast<uint16_t>(b[at] | b[at + 1] << 8);
 }
 
 std::vector<uint8_t> wave_samples(const std::vector<uint8_t>& file) {

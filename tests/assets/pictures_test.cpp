@@ -20,7 +20,7 @@ constexpr uint16_t KEY = 0xF81F;
 struct Loaded {
     int width = 0, height = 0;
     std::vector<uint16_t> pixels;
-    uint16_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+    uint16_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // Loads through the game's own loader, by the name the game passes, from the asset folder.
@@ -40,7 +40,7 @@ protected:
         out->width = info.width;
         out->height = info.height;
         const uint16_t* p = reinterpret_cast<const uint16_t*>(load_bitmap.buffer);
-        out->pixels.assign(p, p + size_t(info.width) * info.height);
+        out->pixels.assign(p, p + static_cast<size_t>(info.width) * info.height);
         bitmap_unload(&load_bitmap);
         return true;
     }
@@ -126,7 +126,7 @@ TEST_F(PictureTest, StreetTileJoinsItselfSideBySide) {
             sum += std::abs((a >> 11) - (b >> 11)) + std::abs(((a >> 5) & 63) - ((b >> 5) & 63)) / 2 +
                    std::abs((a & 31) - (b & 31));
         }
-        return double(sum) / 480;
+        return static_cast<double>(sum) / 480;
     };
     // The seam (last column to first) differs no more than the same place of the pattern does
     // inside the tile: the pavement repeats every 64 columns.

@@ -59,11 +59,11 @@ TEST_F(AudioAssetTest, EverySoundIsEightBitMonoAt22050AndLoads) {
         std::vector<uint8_t> samples = wave_samples(file);
         EXPECT_GT(samples.size(), 22050u / 10) << "a tenth of a second at least";
         int loudest = 0;
-        for (uint8_t s : samples) loudest = std::max(loudest, std::abs(int(s) - 128));
+        for (uint8_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s) - 128));
         EXPECT_GT(loudest, 40) << "audible";
         int id = sound_load_wav(e->name.c_str(), SOUND_BUFFER_FLAGS);
         ASSERT_GE(id, 0);
-        EXPECT_EQ(sound_table[id].size, int(samples.size()));
+        EXPECT_EQ(sound_table[id].size, static_cast<int>(samples.size()));
         EXPECT_EQ(sound_table[id].rate, 22050);
     }
 }
@@ -75,15 +75,17 @@ TEST_F(AudioAssetTest, LoopedAndRepitchedSoundsJoinWithoutAClick) {
         std::vector<uint8_t> s = wave_samples(asset_bytes(*find_asset(name)));
         ASSERT_GT(s.size(), 1000u);
         std::vector<int> steps;
-        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(int(s[i]) - int(s[i - 1])));
+        for (size_t i = 1; i < s.size(); ++i)
+            steps.push_back(std::abs(static_cast<int>(s[i]) - static_cast<int>(s[i - 1])));
         std::sort(steps.begin(), steps.end());
         int typical_large_step = steps[steps.size() * 99 / 100];
-        EXPECT_LE(std::abs(int(s.front()) - int(s.back())), typical_large_step) << "the wrap from end to start";
+        EXPECT_LE(std::abs(static_cast<int>(s.front()) - static_cast<int>(s.back())), typical_large_step)
+            << "the wrap from end to start";
     }
     for (const char* name : {"lev1_car0.wav", "lev1_car1.wav"}) {
         std::vector<uint8_t> s = wave_samples(asset_bytes(*find_asset(name)));
-        EXPECT_LE(std::abs(int(s.front()) - 128), 2) << name << " starts at silence";
-        EXPECT_LE(std::abs(int(s.back()) - 128), 6) << name << " ends near silence";
+        EXPECT_LE(std::abs(static_cast<int>(s.front()) - 128), 2) << name << " starts at silence";
+        EXPECT_LE(std::abs(static_cast<int>(s.back()) - 128), 6) << name << " ends near silence";
     }
 }
 

@@ -20,8 +20,8 @@ std::string read_file(const std::string& path) {
 double rms(const std::vector<int16_t>& samples, double from_ms, double to_ms) {
     size_t first = frames_in_ms(from_ms), end = std::min(frames_in_ms(to_ms), samples.size() / 2);
     double sum = 0;
-    for (size_t i = first; i < end; ++i) sum += double(samples[2 * i]) * samples[2 * i];
-    return end > first ? std::sqrt(sum / double(end - first)) : 0.0;
+    for (size_t i = first; i < end; ++i) sum += static_cast<double>(samples[2 * i]) * samples[2 * i];
+    return end > first ? std::sqrt(sum / static_cast<double>(end - first)) : 0.0;
 }
 
 class AudioOutTest : public ::testing::Test {

@@ -84,7 +84,7 @@ TEST(MidiSequence, ALongFileOfMaximumGapsEndsADayIn) {
     platform::MidiSequence sequence;
     ASSERT_TRUE(platform::parse_midi_file(smf(1, track), 44100, &sequence));
     ASSERT_EQ(sequence.events.size(), 100001u);
-    EXPECT_EQ(sequence.end_frame, uint64_t(24 * 3600) * 44100);
+    EXPECT_EQ(sequence.end_frame, static_cast<uint64_t>(24 * 3600) * 44100);
     for (size_t i = 1; i < sequence.events.size(); ++i)
         ASSERT_LE(sequence.events[i - 1].frame, sequence.events[i].frame) << "event " << i;
 }

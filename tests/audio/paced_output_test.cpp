@@ -13,7 +13,7 @@ TEST(PacedOutput, SoundsStartAndEndOnTheRealClock) {
     platform::use_virtual_clock(false);
     sound_first_init = 1;
     ASSERT_EQ(sound_init(), 1);
-    int id = sound_load_wav(dir.write("quarter.wav", pcm_wave(square_samples(kSamplesPerSecond / 4))).c_str(),
+    int id = sound_load_wav(dir.write("quarter.wav", pcm_wave(square_samples(SAMPLES_PER_SECOND / 4))).c_str(),
                             SOUND_BUFFER_FLAGS);
     ASSERT_EQ(id, 0);
     auto capture = std::make_unique<MixCapture>();

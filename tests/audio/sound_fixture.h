@@ -38,4 +38,4 @@ protected:
     TempDir dir;
 };
 
-constexpr int kSamplesPerSecond = 22050;
+constexpr int SAMPLES_PER_SECOND = 22050;

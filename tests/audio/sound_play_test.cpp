@@ -8,7 +8,7 @@
 namespace {
 
 // A sound of one second at the default 22,050 Hz.
-std::string one_second() { return pcm_wave(square_samples(kSamplesPerSecond)); }
+std::string one_second() { return pcm_wave(square_samples(SAMPLES_PER_SECOND)); }
 
 double rms(const MixCapture& capture, double from_ms, double to_ms, int channel) {
     return std::sqrt(capture.energy(frames_in_ms(from_ms), frames_in_ms(to_ms), channel));
@@ -63,7 +63,7 @@ TEST_F(SoundTest, FrequencyOutsideTheDeviceRangeIsRefusedAndKept) {
 
 TEST_F(SoundTest, PlayRestartsAPlayingSoundFromItsStart) {
     // First half silent, second half loud: a restart from the start is heard as silence.
-    std::string samples = std::string(kSamplesPerSecond / 2, '\x80') + square_samples(kSamplesPerSecond / 2);
+    std::string samples = std::string(SAMPLES_PER_SECOND / 2, '\x80') + square_samples(SAMPLES_PER_SECOND / 2);
     int id = load(pcm_wave(samples));
     MixCapture capture;
     sound_play(id, 0);
@@ -179,14 +179,14 @@ TEST_F(SoundTest, StartStopAndRestartRampInsteadOfClicking) {
         largest_jump = std::max(largest_jump, std::abs(out[i] - out[i - 2]));
         loudest = std::max(loudest, std::abs(static_cast<int>(out[i])));
     }
-    EXPECT_GT(loudest, 25000);
+    EXPECT_GT(loudest, 16000);  // +100 of 128 through the mix bus's headroom and limiter
     EXPECT_LT(largest_jump, loudest / 16) << "a jump of " << largest_jump;
 }
 
 TEST_F(SoundTest, FileOfAnotherFormatPlaysAsEightBitMonoAt22050) {
     // 22,050 bytes of "16-bit stereo at 44,100 Hz" are still one second of 8-bit samples.
     int id = load(wave_file(riff_chunk("fmt ", wave_format(1, 2, 44100, 16)) +
-                            riff_chunk("data", square_samples(kSamplesPerSecond))));
+                            riff_chunk("data", square_samples(SAMPLES_PER_SECOND))));
     expect_plays_for(id, 1000);
 }
 

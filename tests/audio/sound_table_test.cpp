@@ -167,11 +167,11 @@ TEST_F(SoundTest, StartAfterShutdownMakesANewDevice) {
 }
 
 TEST_F(SoundTest, ReplicaSharesTheSoundAndPlaysOnItsOwn) {
-    ASSERT_EQ(load(pcm_wave(square_samples(kSamplesPerSecond), 11025)), 0);
+    ASSERT_EQ(load(pcm_wave(square_samples(SAMPLES_PER_SECOND), 11025)), 0);
     ASSERT_EQ(sound_replicate(0), 1);
     EXPECT_EQ(sound_table[1].id, 1);
     EXPECT_EQ(sound_table[1].rate, 11025);
-    EXPECT_EQ(sound_table[1].size, kSamplesPerSecond);
+    EXPECT_EQ(sound_table[1].size, SAMPLES_PER_SECOND);
     EXPECT_NE(sound_table[1].buffer, sound_table[0].buffer);
     sound_play(0, 0);
     run_ms(300);

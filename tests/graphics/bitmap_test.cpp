@@ -13,7 +13,7 @@
 namespace {
 
 size_t open_descriptors() {
-    return size_t(
+    return static_cast<size_t>(
         std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
@@ -186,8 +186,8 @@ TEST_F(BitmapTest, LoadingAgainFreesTheOldBuffer) {
     bitmap_unload(&bitmap);
     EXPECT_EQ(bitmap.buffer, nullptr);
     // One 128 KB buffer held after two loads: the first load's buffer was freed.
-    EXPECT_LT(holding_one - before, size_t(256 * 256 * 2 + 32 * 1024));
-    EXPECT_LT(in_use() - before, size_t(32 * 1024));
+    EXPECT_LT(holding_one - before, static_cast<size_t>(256 * 256 * 2 + 32 * 1024));
+    EXPECT_LT(in_use() - before, static_cast<size_t>(32 * 1024));
 }
 
 struct RefusedCase {
@@ -303,7 +303,9 @@ protected:
 
 TEST_F(PaletteFileTest, SaveThenLoadGivesTheSameEntries) {
     PaletteEntry saved[256], loaded[256] = {};
-    for (int i = 0; i < 256; ++i) saved[i] = PaletteEntry{uint8_t(i), uint8_t(255 - i), uint8_t(i * 7), uint8_t(i % 5)};
+    for (int i = 0; i < 256; ++i)
+        saved[i] = PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i * 7),
+                                static_cast<uint8_t>(i % 5)};
     ASSERT_EQ(palette_save_file(path.c_str(), saved), 1);
     ASSERT_EQ(palette_load_file(path.c_str(), loaded), 1);
     EXPECT_EQ(std::memcmp(saved, loaded, sizeof saved), 0);

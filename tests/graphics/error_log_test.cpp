@@ -54,7 +54,7 @@ TEST_F(ErrorLogTest, NamedFileHoldsTheOpeningLineThenEachLineThenTheClosingLine)
     ASSERT_TRUE(std::regex_search(
         rest, stamp, std::regex(R"(^([A-Z][a-z]{2} [A-Z][a-z]{2} \d\d \d\d:\d\d:\d\d)\.([1-9]\d{0,2}|0), (\d{4})\n)")))
         << rest;
-    EXPECT_EQ(rest.substr(size_t(stamp.length(0))),
+    EXPECT_EQ(rest.substr(static_cast<size_t>(stamp.length(0))),
               "\n\npixel format = 16\npixel format = 5.6.5\nClosing Error Output File.");
 
     // The stamp is the local time of the call, in English, the day with a leading zero.
@@ -84,7 +84,7 @@ TEST_F(ErrorLogTest, LongLinesAreCutTo79Characters) {
     ASSERT_EQ(log_open(long_name.c_str(), nullptr), 1);
     log_close();
     const std::string opening = contents(long_name);
-    EXPECT_EQ(opening.find("\nClosing"), size_t(LOG_LINE_MAX - 1));
+    EXPECT_EQ(opening.find("\nClosing"), static_cast<size_t>(LOG_LINE_MAX - 1));
     EXPECT_EQ(opening.substr(0, 28), "\nOpening Error Output File (");
 }
 

@@ -8,21 +8,22 @@
 namespace {
 
 std::vector<uint16_t> pixels_of(const Image& image) {
-    std::vector<uint16_t> pixels(size_t(image.width) * image.height);
+    std::vector<uint16_t> pixels(static_cast<size_t>(image.width) * image.height);
     std::memcpy(pixels.data(), image.buffer, pixels.size() * 2);
     return pixels;
 }
 
 void set_pixels(Image& image, const std::vector<uint16_t>& pixels) {
-    ASSERT_EQ(pixels.size() * 2, size_t(image.size));
+    ASSERT_EQ(pixels.size() * 2, static_cast<size_t>(image.size));
     std::memcpy(image.buffer, pixels.data(), pixels.size() * 2);
 }
 
 // A 16-bit bitmap whose pixel (x, y) holds y * 256 + x.
 struct CoordinateBitmap {
-    CoordinateBitmap(int width, int height) : pixels(size_t(width) * height) {
+    CoordinateBitmap(int width, int height) : pixels(static_cast<size_t>(width) * height) {
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) pixels[size_t(y) * width + x] = uint16_t(y * 256 + x);
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<size_t>(y) * width + x] = static_cast<uint16_t>(y * 256 + x);
         bitmap.info_header.width = width;
         bitmap.info_header.height = height;
         bitmap.info_header.bit_count = 16;
@@ -93,7 +94,7 @@ TEST_P(ImagePitchTest, RowsLandHalfThePitchApart) {
     set_pixels(image, {1, 2, 3, 4});
     image.attributes |= IMAGE_LOADED;
     const int row_pixels = GetParam().row_pixels;
-    std::vector<uint16_t> screen(size_t(row_pixels) * 8, 0);
+    std::vector<uint16_t> screen(static_cast<size_t>(row_pixels) * 8, 0);
     ASSERT_EQ(image_draw(&image, reinterpret_cast<uint8_t*>(screen.data()), GetParam().pitch, 0), 1);
     std::vector<uint16_t> expected(screen.size(), 0);
     expected[2 * row_pixels + 3] = 1;
@@ -200,7 +201,7 @@ TEST_P(ImageScrollTest, RowsRotateWithWrapAround) {
     EXPECT_EQ(image_scroll(&image, GetParam().amount, GetParam().flag), GetParam().result);
     const std::vector<uint16_t> pixels = pixels_of(image);
     std::vector<uint16_t> second_row;
-    for (uint16_t p : GetParam().first_row) second_row.push_back(uint16_t(p * 10));
+    for (uint16_t p : GetParam().first_row) second_row.push_back(static_cast<uint16_t>(p * 10));
     EXPECT_EQ(std::vector<uint16_t>(pixels.begin(), pixels.begin() + 5), GetParam().first_row);
     EXPECT_EQ(std::vector<uint16_t>(pixels.begin() + 5, pixels.end()), second_row);
 }

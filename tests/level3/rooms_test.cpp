@@ -46,7 +46,9 @@ private:
     bool blocked(int room, int x1, int y1, int x2, int y2) const {
         return region_has_color16(x1, y1, x2, y2, 0, 0, masks_[room].data(), 640 * 2) == 1;
     }
-    static int64_t key(const Spot& s) { return (int64_t(s.room) << 40) | (int64_t(s.x + 1000) << 20) | (s.y + 1000); }
+    static int64_t key(const Spot& s) {
+        return (static_cast<int64_t>(s.room) << 40) | (static_cast<int64_t>(s.x + 1000) << 20) | (s.y + 1000);
+    }
 
     void walk_from(Spot start) {
         std::unordered_set<int64_t> seen{key(start)};

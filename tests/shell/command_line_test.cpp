@@ -47,9 +47,9 @@ std::string temp_dir() {
 TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
-    for (const char* option :
-         {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at", "--capture-every",
-          "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale", "--assets", "--soundfont"})
+    for (const char* option : {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at",
+                               "--capture-every", "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale",
+                               "--assets", "--soundfont", "--config", "--no-config", "--game-speed"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -67,6 +67,8 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
         {"--frames 10", "need --headless"},
         {"--headless --capture /tmp/x", "--capture needs --capture-at or --capture-every"},
         {"--headless --capture /tmp/x --capture-at 1,,2", "bad value '1,,2' for --capture-at"},
+        {"--game-speed 60", "bad value '60' for --game-speed (100, 75 or 50)"},
+        {"--config a.ini --no-config", "--config and --no-config cannot go together"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -95,6 +97,63 @@ TEST(CommandLine, NoDisplayGivesOneClearLineAndAFailure) {
         EXPECT_NE(r.out.find("cannot open a window"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
     }
+}
+
+TEST(CommandLine, AWindowRunReadsThePlayersSettingsAHeadlessRunOnlyTheOneNamed) {
+    std::string dir = temp_dir();
+    mkdir((dir + "/brindleway").c_str(), 0755);
+    std::ofstream(dir + "/brindleway/brindleway.ini") << "scale = 2\nvolume = 11\n";
+    std::ofstream(dir + "/named.ini") << "\nmute = maybe\n";
+    const std::string env = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + dir;
+    const std::string headless = "--headless --frames 1 --assets '" BRINDLEWAY_ASSET_DIR "'";
+    const struct {
+        std::string arguments;
+        const char* warning;  // empty: no settings warning
+    } runs[] = {
+        {"--assets '" BRINDLEWAY_ASSET_DIR "'", "/brindleway/brindleway.ini:2: unknown setting 'volume'"},
+        {"--no-config --assets '" BRINDLEWAY_ASSET_DIR "'", ""},
+        {headless, ""},
+        {headless + " --config " + dir + "/named.ini", "/named.ini:2: mute 'maybe' is not true or false"},
+    };
+    for (const auto& c : runs) {
+        SCOPED_TRACE(c.arguments);
+        ProgramRun r = run(c.arguments, env);
+        bool warned = r.out.find(".ini:") != std::string::npos;
+        EXPECT_EQ(warned, *c.warning != 0) << r.out;
+        if (*c.warning) {
+            EXPECT_NE(r.out.find("brindleway: " + dir + c.warning), std::string::npos) << r.out;
+        }
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(CommandLine, ASlowerGameSpeedStretchesEachTurnAndChangesNothingElse) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/keys.txt") << "10 down CONTROL\n10 down 1\n11 up 1\n11 up CONTROL\n40 down UP\n60 up UP\n";
+    std::string traces[3];
+    long wav_bytes[3] = {};
+    const int speeds[] = {100, 75, 50};
+    for (int i = 0; i < 3; ++i) {
+        std::string name = dir + "/" + std::to_string(speeds[i]);
+        ProgramRun r = run("--headless --frames 100 --seed 7 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
+                           "/keys.txt --trace " + name + ".jsonl --audio-out " + name + ".wav --game-speed " +
+                           std::to_string(speeds[i]));
+        ASSERT_EQ(r.exit_code, 0) << r.out;
+        std::ifstream trace(name + ".jsonl");
+        std::stringstream text;
+        text << trace.rdbuf();
+        traces[i] = text.str();
+        struct stat info {};
+        ASSERT_EQ(stat((name + ".wav").c_str(), &info), 0);
+        wav_bytes[i] = info.st_size - 44;
+    }
+    EXPECT_NE(traces[0].find("\"game_state\":1"), std::string::npos) << "the run reached Level 1";
+    EXPECT_EQ(traces[1], traces[0]);
+    EXPECT_EQ(traces[2], traces[0]);
+    // The sound runs on the clock: 30, 40 and 60 ms of it a turn, at the same pitch.
+    EXPECT_NEAR(static_cast<double>(wav_bytes[1]) / wav_bytes[0], 40.0 / 30.0, 0.01);
+    EXPECT_NEAR(static_cast<double>(wav_bytes[2]) / wav_bytes[0], 2.0, 0.01);
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(CommandLine, MissingAssetFolderIsNamed) {

@@ -98,7 +98,7 @@ TEST_F(WindowProc, KeyTable) {
 TEST_F(WindowProc, ControlNumberSwitchesLevelUnderEveryOverlay) {
     for (int32_t overlay : {M, N, H, A}) {
         for (uint32_t key : {'1', '2', '3'}) {
-            SCOPED_TRACE(testing::Message() << "overlay " << overlay << " key " << char(key));
+            SCOPED_TRACE(testing::Message() << "overlay " << overlay << " key " << static_cast<char>(key));
             set_state({overlay, STATE_INTRO, 1, 2, 0});
             platform::set_control_held(true);
             window_proc(nullptr, platform::MSG_KEY_DOWN, key, 0);

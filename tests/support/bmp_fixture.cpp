@@ -8,12 +8,12 @@
 namespace {
 
 void put16(std::string& out, uint16_t value) {
-    out += char(value & 0xFF);
-    out += char(value >> 8);
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8);
 }
 
 void put32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out += char((value >> shift) & 0xFF);
+    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
 }
 
 }  // namespace
@@ -29,26 +29,27 @@ std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& ro
 
 std::vector<uint8_t> bmp_grey_color_table() {
     std::vector<uint8_t> table;
-    for (int i = 0; i < 256; ++i) table.insert(table.end(), {uint8_t(i), uint8_t(i), uint8_t(i), 0});
+    for (int i = 0; i < 256; ++i)
+        table.insert(table.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0});
     return table;
 }
 
 std::string bmp_file_bytes(const BmpFixture& bmp) {
-    const uint32_t table_end = uint32_t(14 + bmp.header_size + bmp.color_table.size());
+    const uint32_t table_end = static_cast<uint32_t>(14 + bmp.header_size + bmp.color_table.size());
     const uint32_t pixel_offset = bmp.pixel_offset.value_or(table_end);
     std::string out;
     put16(out, bmp.type);
-    put32(out, uint32_t(pixel_offset + bmp.pixels.size()));
+    put32(out, static_cast<uint32_t>(pixel_offset + bmp.pixels.size()));
     put16(out, 0);
     put16(out, 0);
     put32(out, pixel_offset);
     put32(out, bmp.header_size);
-    put32(out, uint32_t(bmp.width));
-    put32(out, uint32_t(bmp.height));
+    put32(out, static_cast<uint32_t>(bmp.width));
+    put32(out, static_cast<uint32_t>(bmp.height));
     put16(out, 1);
     put16(out, bmp.bit_count);
     put32(out, bmp.compression);
-    put32(out, bmp.image_size.value_or(uint32_t(bmp.pixels.size())));
+    put32(out, bmp.image_size.value_or(static_cast<uint32_t>(bmp.pixels.size())));
     put32(out, 2835);
     put32(out, 2835);
     put32(out, bmp.colors_used);

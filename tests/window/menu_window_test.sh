@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 game=$1; assets=$2; work=$3
-"$game" --scale 1 --assets "$assets" > "$work/game.log" 2>&1 &
+XDG_CONFIG_HOME="$work" "$game" --scale 1 --assets "$assets" > "$work/game.log" 2>&1 &
 pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$win")"

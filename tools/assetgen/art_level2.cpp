@@ -3,7 +3,6 @@
 #include <string>
 
 #include "catalogue.h"
-#include "characters.h"
 #include "draw_kit.h"
 #include "level2_characters.h"
 #include "rooms_level2.h"
@@ -40,10 +39,10 @@ Picture player_sheet(const AssetEntry& e) {
     const int file = e.index;
     return sprite_sheet(e, [file](cairo_t* cr, int column, int) {
         switch (file) {
-            case 0: draw_walker(cr, WalkerPose::standing, column); break;
-            case 1: draw_walker(cr, WalkerPose::climbing, column); break;
-            case 2: draw_walker(cr, WalkerPose::walking, column % 3); break;
-            default: mirrored(cr, 25, [&] { draw_walker(cr, WalkerPose::walking, column % 3); }); break;
+            case 0: draw_level2_walker(cr, WalkerPose::standing, column); break;
+            case 1: draw_level2_walker(cr, WalkerPose::climbing, column); break;
+            case 2: draw_level2_walker(cr, WalkerPose::walking, column % 3); break;
+            default: mirrored(cr, 25, [&] { draw_level2_walker(cr, WalkerPose::walking, column % 3); }); break;
         }
     });
 }

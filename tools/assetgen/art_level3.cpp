@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "catalogue.h"
-#include "characters.h"
 #include "level3_characters.h"
 #include "rooms_level3.h"
 
@@ -17,7 +16,7 @@ Picture player_sheet(const AssetEntry& e) {
         if (throwing)
             draw_thrower(cr, facing, column);
         else
-            draw_walker(cr, facing, column - 1);
+            draw_level3_walker(cr, facing, column - 1);
     });
 }
 

@@ -1,10 +1,14 @@
 // The shell's pages: the menu, the four help pages, the three intro slides, about and win.
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "characters.h"
 #include "draw_kit.h"
+#include "level2_characters.h"
+#include "level3_characters.h"
 #include "pages.h"
 #include "street.h"
 
@@ -109,20 +113,10 @@ void general_help(cairo_t* cr) {
     text(cr, 478, 376, "3  The robots", 16, hex(0x202430), true);
 }
 
-void level1_help(cairo_t* cr) {
-    manual_page(cr, "LEVEL 1", "The Street", 0x2F6FE0, "Press Return to start");
-    section_heading(cr, 24, 116, "Keys", 0x2F6FE0);
-    double y = 150;
-    y = key_row(cr, 24, y, "\xE2\x86\x90 \xE2\x86\x92", "ride and brake");
-    y = key_row(cr, 24, y, "\xE2\x86\x91 \xE2\x86\x93", "move up and down");
-    y = key_row(cr, 24, y, "_", "jump");
-    section_heading(cr, 340, 116, "Goal", 0x2F6FE0);
-    paragraph(cr, 340, 144, 276,
-              "Ride from the pizza place to the apartment building at the far end of the street "
-              "within 90 seconds. Stop on the sidewalk in front of its door.",
-              16, 22, hex(0x202430));
-    text(cr, 340, 262, "A fall costs you six seconds.", 16, hex(0x2F6FE0), true);
-    section_heading(cr, 24, 282, "Watch out", 0x2F6FE0);
+// The lower halves of the level help pages: what to watch out for, and how to get on.
+void level1_watch_out(cairo_t* cr, uint32_t accent) {
+    text(cr, 340, 262, "A fall costs you six seconds.", 16, hex(accent), true);
+    section_heading(cr, 24, 282, "Watch out", accent);
     auto hazard = [&](double x, double y, const std::string& words, const std::function<void()>& icon) {
         placed(cr, x, y, 1, icon);
         paragraph(cr, x + 84, y + 22, 210, words, 16, 20, hex(0x202430));
@@ -148,44 +142,80 @@ void level1_help(cairo_t* cr) {
     });
 }
 
-void level2_help(cairo_t* cr) {
-    manual_page(cr, "LEVEL 2", "The Flooded Building", 0x1EA096, "Press Escape for the menu");
-    section_heading(cr, 24, 116, "Keys", 0x1EA096);
-    double y = 150;
-    y = key_row(cr, 24, y, "\xE2\x86\x90 \xE2\x86\x92", "walk");
-    y = key_row(cr, 24, y, "\xE2\x86\x91 \xE2\x86\x93", "climb ladders");
-    y = key_row(cr, 24, y, "_", "jump");
-    y = key_row(cr, 24, y, "C", "throw");
-    section_heading(cr, 340, 116, "Goal", 0x1EA096);
-    paragraph(cr, 340, 144, 276,
-              "Leave the building through the top of the top-right room. Its rooms are too high to "
-              "climb: flush the three toilets in the right order, and each flush floods one storey. "
-              "Ride the water and its floating barrels up.",
-              16, 22, hex(0x202430));
-    section_heading(cr, 24, 330, "Watch out", 0x1EA096);
+void level2_watch_out(cairo_t* cr, uint32_t accent) {
+    section_heading(cr, 24, 330, "Watch out", accent);
     placed(cr, 24, 338, 0.9, [&] { draw_plumber(cr, true, 1); });
     paragraph(cr, 100, 362, 200, "The plumber throws at you. Throw back!", 16, 22, hex(0x202430));
     placed(cr, 330, 342, 0.85, [&] { draw_toilet(cr); });
     paragraph(cr, 390, 362, 226, "Deep water costs health: keep your head up.", 16, 22, hex(0x202430));
 }
 
-void level3_help(cairo_t* cr) {
-    manual_page(cr, "LEVEL 3", "The Robot Building", 0x7A5AC8, "Press Return to start");
-    section_heading(cr, 24, 116, "Keys", 0x7A5AC8);
-    double y = 150;
-    y = key_row(cr, 24, y, "\xE2\x86\x90 \xE2\x86\x92 \xE2\x86\x91 \xE2\x86\x93", "walk");
-    y = key_row(cr, 24, y, "_", "throw cookies");
-    y = key_row(cr, 24, y, "Return", "talk");
-    section_heading(cr, 340, 116, "Goal", 0x7A5AC8);
-    paragraph(cr, 340, 144, 276, "Bring the food to the girl who ordered it. A giant robot guards her room.", 16, 22,
-              hex(0x202430));
-    section_heading(cr, 24, 272, "How", 0x7A5AC8);
+void level3_how(cairo_t* cr, uint32_t accent) {
+    section_heading(cr, 24, 272, "How", accent);
     placed(cr, 24, 286, 2.0, [&] { draw_spin_robot(cr, 0.5); });
     paragraph(cr, 80, 300, 240, "Spinning robots hurt. Cookies destroy them.", 16, 22, hex(0x202430));
     placed(cr, 336, 282, 1.3, [&] { draw_girl(cr, 0); });
     paragraph(cr, 372, 300, 244,
               "Talk to the wizard, the girls and the janitor. Help them, and the boxes in the way move.", 16, 22,
               hex(0x202430));
+}
+
+struct KeyLine {
+    const char* keys;
+    const char* action;
+};
+
+// A level's help page: its keys down the left, its goal on the right, then its own lower half.
+struct LevelHelp {
+    const char* chapter;
+    const char* title;
+    uint32_t accent;
+    const char* footer;
+    std::vector<KeyLine> keys;
+    const char* goal;
+    void (*lower_half)(cairo_t* cr, uint32_t accent);
+};
+
+const LevelHelp LEVEL_HELP[3] = {
+    {"LEVEL 1",
+     "The Street",
+     0x2F6FE0,
+     "Press Return to start",
+     {{"\xE2\x86\x90 \xE2\x86\x92", "ride and brake"},
+      {"\xE2\x86\x91 \xE2\x86\x93", "move up and down"},
+      {"_", "jump"}},
+     "Ride from the pizza place to the apartment building at the far end of the street "
+     "within 90 seconds. Stop on the sidewalk in front of its door.",
+     level1_watch_out},
+    {"LEVEL 2",
+     "The Flooded Building",
+     0x1EA096,
+     "Press Escape for the menu",
+     {{"\xE2\x86\x90 \xE2\x86\x92", "walk"},
+      {"\xE2\x86\x91 \xE2\x86\x93", "climb ladders"},
+      {"_", "jump"},
+      {"C", "throw"}},
+     "Leave the building through the top of the top-right room. Its rooms are too high to "
+     "climb: flush the three toilets in the right order, and each flush floods one storey. "
+     "Ride the water and its floating barrels up.",
+     level2_watch_out},
+    {"LEVEL 3",
+     "The Robot Building",
+     0x7A5AC8,
+     "Press Return to start",
+     {{"\xE2\x86\x90 \xE2\x86\x92 \xE2\x86\x91 \xE2\x86\x93", "walk"}, {"_", "throw cookies"}, {"Return", "talk"}},
+     "Bring the food to the girl who ordered it. A giant robot guards her room.",
+     level3_how},
+};
+
+void level_help(cairo_t* cr, const LevelHelp& page) {
+    manual_page(cr, page.chapter, page.title, page.accent, page.footer);
+    section_heading(cr, 24, 116, "Keys", page.accent);
+    double y = 150;
+    for (const KeyLine& line : page.keys) y = key_row(cr, 24, y, line.keys, line.action);
+    section_heading(cr, 340, 116, "Goal", page.accent);
+    paragraph(cr, 340, 144, 276, page.goal, 16, 22, hex(0x202430));
+    page.lower_half(cr, page.accent);
 }
 
 void intro_street(cairo_t* cr) {
@@ -319,8 +349,8 @@ void add_shell_pictures(Catalogue* c) {
     add_page(c, "about.bmp", about_page);
     add_page(c, "win.bmp", win_page);
     c->pictures["help%d.bmp"] = [](const AssetEntry& e) {
-        static void (*const PAGES[4])(cairo_t*) = {general_help, level1_help, level2_help, level3_help};
-        return screen_picture(PAGES[e.index]);
+        if (e.index == 0) return screen_picture(general_help);
+        return screen_picture([&](cairo_t* cr) { level_help(cr, LEVEL_HELP[e.index - 1]); });
     };
     c->pictures["intro%d.bmp"] = [](const AssetEntry& e) {
         static void (*const SLIDES[3])(cairo_t*) = {intro_street, intro_flood, intro_robots};

@@ -25,6 +25,3 @@ void add_level2_pictures(Catalogue* catalogue);
 void add_level3_pictures(Catalogue* catalogue);
 void add_sounds(Catalogue* catalogue);
 void add_music(Catalogue* catalogue);
-
-// A full-screen page: paint draws on an opaque 640 x 480 canvas.
-Picture screen_picture(const std::function<void(cairo_t*)>& paint);

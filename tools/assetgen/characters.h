@@ -16,12 +16,3 @@ void draw_wheelchair(cairo_t* cr, double wheel_turn);
 
 // A pizza box of the given width, its top-left at (x, y), seen slightly from above.
 void draw_pizza_box(cairo_t* cr, double x, double y, double width);
-
-// The plumber (73 x 73) facing right, throwing when arm_up.
-void draw_plumber(cairo_t* cr, bool arm_up, int step);
-// A spinning robot (23 x 23 units); spin turns its blades.
-void draw_spin_robot(cairo_t* cr, double spin);
-// The girl who ordered the food (20 x 44), facing the viewer.
-void draw_girl(cairo_t* cr, int step);
-// A toilet (60 x 71), tank on the right.
-void draw_toilet(cairo_t* cr);

@@ -21,11 +21,14 @@ void ContactSheets::add(const AssetEntry& entry, const Picture& picture) {
     unsigned char* data = cairo_image_surface_get_data(full);
     int stride = cairo_image_surface_get_stride(full);
     for (int y = 0; y < picture.height; ++y)
-        std::memcpy(data + size_t(y) * stride, &picture.pixels[size_t(y) * picture.width], size_t(picture.width) * 4);
+        std::memcpy(data + static_cast<size_t>(y) * stride, &picture.pixels[static_cast<size_t>(y) * picture.width],
+                    static_cast<size_t>(picture.width) * 4);
     cairo_surface_mark_dirty(full);
 
-    double scale = std::min({double(THUMB_W) / picture.width, double(THUMB_H) / picture.height, 3.0});
-    int w = std::max(1, int(picture.width * scale)), h = std::max(1, int(picture.height * scale));
+    double scale =
+        std::min({static_cast<double>(THUMB_W) / picture.width, static_cast<double>(THUMB_H) / picture.height, 3.0});
+    int w = std::max(1, static_cast<int>(picture.width * scale)),
+        h = std::max(1, static_cast<int>(picture.height * scale));
     cairo_surface_t* thumb = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_t* cr = cairo_create(thumb);
     cairo_scale(cr, scale, scale);
@@ -42,7 +45,7 @@ bool ContactSheets::write(const std::filesystem::path& dir, std::string* error) 
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     for (const auto& [group, list] : thumbs_) {
-        int rows = int(list.size() + COLUMNS - 1) / COLUMNS;
+        int rows = static_cast<int>(list.size() + COLUMNS - 1) / COLUMNS;
         int width = COLUMNS * (THUMB_W + GAP) + GAP, height = 40 + rows * (THUMB_H + LABEL_H + GAP) + GAP;
         Canvas canvas(width, height, false);
         cairo_t* cr = canvas.cr;
@@ -50,8 +53,8 @@ bool ContactSheets::write(const std::filesystem::path& dir, std::string* error) 
         cairo_paint(cr);
         text(cr, GAP, 28, std::string("Brindleway assets: ") + group_name(group), 20, WHITE);
         for (size_t i = 0; i < list.size(); ++i) {
-            int x = GAP + int(i % COLUMNS) * (THUMB_W + GAP);
-            int y = 40 + int(i / COLUMNS) * (THUMB_H + LABEL_H + GAP);
+            int x = GAP + static_cast<int>(i % COLUMNS) * (THUMB_W + GAP);
+            int y = 40 + static_cast<int>(i / COLUMNS) * (THUMB_H + LABEL_H + GAP);
             int w = cairo_image_surface_get_width(list[i].surface), h = cairo_image_surface_get_height(list[i].surface);
             cairo_set_source_surface(cr, list[i].surface, x + (THUMB_W - w) / 2, y + (THUMB_H - h) / 2);
             cairo_paint(cr);

@@ -95,7 +95,7 @@ void walking(cairo_t* cr, int step) {
 
 }  // namespace
 
-void draw_walker(cairo_t* cr, WalkerPose pose, int step) {
+void draw_level2_walker(cairo_t* cr, WalkerPose pose, int step) {
     switch (pose) {
         case WalkerPose::standing: standing(cr, step); break;
         case WalkerPose::climbing: climbing(cr, step); break;
@@ -190,4 +190,76 @@ void draw_message_box(cairo_t* cr, const char* line1, const char* line2) {
     fill_outlined(cr, hex(0xFFF6DC), 3);
     text(cr, 319, 72, line1, 18, hex(0x303040), true, Align::center);
     if (line2[0]) text(cr, 319, 98, line2, 18, hex(0x303040), true, Align::center);
+}
+
+void draw_plumber(cairo_t* cr, bool arm_up, int step) {
+    const Rgb overalls = hex(0x2F5FB0);
+    const Rgb shirt = hex(0xF0A020);
+    double swing = step % 2 ? 4 : -4;
+    limb(cr, 33, 48, 33 - swing, 58, 31 - swing, 67, 7, darker(overalls, 0.25), OL);
+    limb(cr, 40, 48, 40 + swing, 58, 42 + swing, 67, 7, overalls, OL);
+    for (double fx : {31 - swing, 42 + swing}) {
+        rounded_rect(cr, fx - 4, 65, 11, 6, 2.5);
+        fill_outlined(cr, hex(0x4A3020), OL);
+    }
+    // Round body in overalls over a shirt.
+    ellipse_path(cr, 37, 38, 15, 15);
+    fill_outlined(cr, shirt, OL);
+    cairo_move_to(cr, 24, 42);
+    cairo_line_to(cr, 26, 32);
+    cairo_line_to(cr, 48, 32);
+    cairo_line_to(cr, 50, 42);
+    cairo_curve_to(cr, 50, 52, 24, 52, 24, 42);
+    cairo_close_path(cr);
+    fill_outlined(cr, overalls, OL);
+    circle_path(cr, 29, 35, 1.5);
+    circle_path(cr, 45, 35, 1.5);
+    fill_outlined(cr, hex(0xFFE060), 0.8);
+    // Arms: one holding a plunger, the other raised to throw.
+    limb(cr, 26, 30, 18, 38, 14, 44, 5, shirt, OL);
+    limb(cr, 14, 44, 12, 52, 11, 58, 2.2, hex(0xC89050), OL);
+    ellipse_path(cr, 11, 60, 5, 3.2);
+    fill_outlined(cr, hex(0xD03028), OL);
+    if (arm_up)
+        limb(cr, 48, 30, 56, 22, 60, 12, 5, shirt, OL);
+    else
+        limb(cr, 48, 30, 56, 36, 60, 42, 5, shirt, OL);
+    // Head with cap and moustache.
+    circle_path(cr, 38, 16, 10);
+    fill_outlined(cr, SKIN, OL);
+    cairo_move_to(cr, 27, 14);
+    cairo_curve_to(cr, 27, 2, 49, 2, 49, 12);
+    cairo_line_to(cr, 56, 13);
+    cairo_line_to(cr, 49, 15);
+    cairo_close_path(cr);
+    fill_outlined(cr, hex(0x30A050), OL);
+    ellipse_path(cr, 43, 21, 6, 2.5);
+    fill_outlined(cr, hex(0x3A2418), 1.0);
+    circle_path(cr, 44, 15, 1.3);
+    set_color(cr, OUTLINE);
+    cairo_fill(cr);
+}
+
+void draw_toilet(cairo_t* cr) {
+    const Rgb porcelain = hex(0xF4F6FA);
+    rounded_rect(cr, 38, 8, 18, 34, 3);
+    fill_gradient_outlined(cr, 8, porcelain, 42, hex(0xC8D0DC), OL);
+    rounded_rect(cr, 42, 4, 11, 5, 1.5);
+    fill_outlined(cr, hex(0xC8D0DC), OL);
+    cairo_move_to(cr, 16, 70);
+    cairo_line_to(cr, 20, 54);
+    cairo_line_to(cr, 36, 54);
+    cairo_line_to(cr, 40, 70);
+    cairo_close_path(cr);
+    fill_outlined(cr, porcelain, OL);
+    cairo_move_to(cr, 4, 38);
+    cairo_line_to(cr, 44, 38);
+    cairo_curve_to(cr, 44, 56, 34, 58, 26, 58);
+    cairo_curve_to(cr, 14, 58, 4, 52, 4, 38);
+    cairo_close_path(cr);
+    fill_gradient_outlined(cr, 38, porcelain, 58, hex(0xC0C8D4), OL);
+    rounded_rect(cr, 2, 34, 44, 5, 2.5);
+    fill_outlined(cr, hex(0x6EA8E0), OL);
+    rounded_rect(cr, 50, 12, 5, 3, 1);
+    fill_outlined(cr, hex(0xB0B8C4), 1.0);
 }

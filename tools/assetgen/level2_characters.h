@@ -4,7 +4,7 @@
 
 // The player on foot (25 x 64). Climbing is seen from behind; walking faces right.
 enum class WalkerPose { standing, climbing, walking };
-void draw_walker(cairo_t* cr, WalkerPose pose, int step);
+void draw_level2_walker(cairo_t* cr, WalkerPose pose, int step);
 // A wooden barrel floating upright (83 x 83).
 void draw_barrel(cairo_t* cr);
 // The water surface (640 x 200): a crest along the top, deep water below.
@@ -13,5 +13,9 @@ void draw_water(cairo_t* cr);
 void draw_spanner(cairo_t* cr);
 // A toilet roll flying sideways (40 x 17): what the player throws.
 void draw_toilet_roll(cairo_t* cr);
+// The plumber (73 x 73) facing right, throwing when arm_up.
+void draw_plumber(cairo_t* cr, bool arm_up, int step);
+// A toilet (60 x 71), tank on the right.
+void draw_toilet(cairo_t* cr);
 // A message box centred near the top of a 638 x 478 cell, the rest left clear.
 void draw_message_box(cairo_t* cr, const char* line1, const char* line2);

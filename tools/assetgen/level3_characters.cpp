@@ -208,7 +208,7 @@ void wizard_right(cairo_t* cr, int step) { wizard_body(cr, Facing::right, step);
 
 }  // namespace
 
-void draw_walker(cairo_t* cr, Facing facing, int step) {
+void draw_level3_walker(cairo_t* cr, Facing facing, int step) {
     switch (facing) {
         case Facing::down:
         case Facing::up:
@@ -325,4 +325,61 @@ void draw_box(cairo_t* cr) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     text(cr, 32, 57, "THIS SIDE UP", 6.5, darker(card, 0.6), true, Align::center);
+}
+
+void draw_spin_robot(cairo_t* cr, double spin) {
+    // Blades around a dome, seen from above at an angle.
+    for (int i = 0; i < 3; ++i) {
+        double a = spin + i * 2 * M_PI / 3;
+        cairo_save(cr);
+        cairo_translate(cr, 11.5, 12.5);
+        cairo_scale(cr, 1, 0.8);
+        cairo_rotate(cr, a);
+        rounded_rect(cr, 2, -1.8, 7.5, 3.6, 1.5);
+        cairo_restore(cr);
+        fill_outlined(cr, hex(0xB8C0CC), 1.0);
+    }
+    circle_path(cr, 11.5, 12.5, 6.3);
+    fill_gradient_outlined(cr, 6, hex(0xD8E0EA), 19, hex(0x7884A0), 1.0);
+    rounded_rect(cr, 7.5, 10, 8, 3, 1.4);
+    fill_outlined(cr, hex(0xFF4030), 0.8);
+    cairo_move_to(cr, 11.5, 6.2);
+    cairo_line_to(cr, 11.5, 2.5);
+    set_color(cr, OUTLINE);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    circle_path(cr, 11.5, 2.3, 1.3);
+    fill_outlined(cr, hex(0xFFE040), 0.8);
+}
+
+void draw_girl(cairo_t* cr, int step) {
+    const Rgb dress = hex(0xF06A3C);
+    double s = step % 3 == 1 ? 1.5 : step % 3 == 2 ? -1.5 : 0;
+    limb(cr, 8, 32, 8 + s, 37, 8 + s, 41, 2.6, SKIN, 1.0);
+    limb(cr, 12, 32, 12 - s, 37, 12 - s, 41, 2.6, SKIN, 1.0);
+    rounded_rect(cr, 5 + s, 40.5, 5, 3, 1.2);
+    rounded_rect(cr, 10 - s, 40.5, 5, 3, 1.2);
+    fill_outlined(cr, hex(0x603020), 1.0);
+    cairo_move_to(cr, 6, 18);
+    cairo_line_to(cr, 14, 18);
+    cairo_line_to(cr, 17, 34);
+    cairo_line_to(cr, 3, 34);
+    cairo_close_path(cr);
+    fill_outlined(cr, dress, 1.0);
+    limb(cr, 6, 19, 4, 25, 3.5, 30, 2.2, SKIN, 1.0);
+    limb(cr, 14, 19, 16, 25, 16.5, 30, 2.2, SKIN, 1.0);
+    circle_path(cr, 10, 11, 6);
+    fill_outlined(cr, SKIN, 1.0);
+    cairo_move_to(cr, 4, 11);
+    cairo_curve_to(cr, 3, 2, 17, 2, 16, 11);
+    cairo_curve_to(cr, 13, 7, 8, 7, 4, 11);
+    cairo_close_path(cr);
+    fill_outlined(cr, hex(0x3A2010), 1.0);
+    ellipse_path(cr, 17, 8, 2, 4);  // ponytail
+    fill_outlined(cr, hex(0x3A2010), 1.0);
+    for (double ex : {8.0, 12.0}) {
+        circle_path(cr, ex, 11.5, 0.8);
+        set_color(cr, OUTLINE);
+        cairo_fill(cr);
+    }
 }

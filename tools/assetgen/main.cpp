@@ -1,5 +1,6 @@
 // assetgen ASSET_DIR [STAMP]: writes every file of the manifest, one contact sheet per group and the
 // page's glyph file, then the build's stamp for the folder when one is named.
+// assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "draw_kit.h"
+#include "icons.h"
 #include "platform/services/text_glyphs.h"
 #include "wav_writer.h"
 
@@ -60,16 +62,16 @@ bool write_glyph_file(const fs::path& path, std::string* error) {
 
 }  // namespace
 
-Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
-    Canvas canvas(640, 480, false);
-    paint(canvas.cr);
-    return opaque_picture(canvas.surface);
-}
-
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP]\n");
+        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR\n");
         return 2;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--icons") {
+        std::string error;
+        if (write_icons(argv[2], &error)) return 0;
+        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
+        return 1;
     }
     const fs::path root = argv[1];
     Catalogue catalogue;

@@ -1,6 +1,7 @@
 #include "midi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,20 +11,20 @@ constexpr uint32_t EIGHTH = TICKS_PER_BEAT / 2;
 constexpr uint32_t BAR = TICKS_PER_BEAT * 4;
 
 void put32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int i = 3; i >= 0; --i) out->push_back(uint8_t(v >> (8 * i)));
+    for (int i = 3; i >= 0; --i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 void put_varlen(std::vector<uint8_t>* out, uint32_t v) {
     uint8_t bytes[5];
     int n = 0;
     bytes[n++] = v & 0x7F;
-    while (v >>= 7) bytes[n++] = uint8_t(0x80 | (v & 0x7F));
+    while (v >>= 7) bytes[n++] = static_cast<uint8_t>(0x80 | (v & 0x7F));
     while (n) out->push_back(bytes[--n]);
 }
 
 void chunk(std::vector<uint8_t>* out, const char* tag, const std::vector<uint8_t>& body) {
     out->insert(out->end(), tag, tag + 4);
-    put32(out, uint32_t(body.size()));
+    put32(out, static_cast<uint32_t>(body.size()));
     out->insert(out->end(), body.begin(), body.end());
 }
 
@@ -34,7 +35,7 @@ std::vector<uint8_t> track_body(std::vector<MidiEvent> events, const std::string
     std::vector<uint8_t> body;
     put_varlen(&body, 0);
     body.insert(body.end(), {0xFF, 0x03});
-    put_varlen(&body, uint32_t(name.size()));
+    put_varlen(&body, static_cast<uint32_t>(name.size()));
     body.insert(body.end(), name.begin(), name.end());
     uint32_t now = 0;
     for (const MidiEvent& e : events) {
@@ -119,7 +120,7 @@ void play_melody(MidiTrack* t, const Section& s, uint32_t start, uint32_t length
     while (in >> token) {
         size_t colon = token.find(':');
         if (colon == std::string::npos) throw std::runtime_error("bad melody token '" + token + "'");
-        uint32_t len = uint32_t(std::stoi(token.substr(colon + 1))) * EIGHTH;
+        uint32_t len = static_cast<uint32_t>(std::stoi(token.substr(colon + 1))) * EIGHTH;
         std::string name = token.substr(0, colon);
         if (name != "r") {
             size_t used;
@@ -140,7 +141,7 @@ void play_melody(MidiTrack* t, const Section& s, uint32_t start, uint32_t length
 void play_bass(MidiTrack* t, BassStyle style, const std::vector<Chord>& halves, uint32_t start) {
     for (size_t h = 0; h < halves.size(); ++h) {
         const Chord& c = halves[h];
-        uint32_t at = start + uint32_t(h) * 2 * TICKS_PER_BEAT;
+        uint32_t at = start + static_cast<uint32_t>(h) * 2 * TICKS_PER_BEAT;
         int root = bass_key(c, 0), fifth = root + 7;
         switch (style) {
             case BassStyle::half_notes: t->note(at, TICKS_PER_BEAT * 2 - 40, 2, h % 2 ? fifth - 12 : root, 96); break;
@@ -163,7 +164,7 @@ void play_bass(MidiTrack* t, BassStyle style, const std::vector<Chord>& halves, 
 void play_comp(MidiTrack* t, CompStyle style, const std::vector<Chord>& halves, uint32_t start) {
     for (size_t h = 0; h < halves.size(); ++h) {
         std::vector<int> keys = voicing(halves[h]);
-        uint32_t at = start + uint32_t(h) * 2 * TICKS_PER_BEAT;
+        uint32_t at = start + static_cast<uint32_t>(h) * 2 * TICKS_PER_BEAT;
         switch (style) {
             case CompStyle::sustained:
                 for (int k : keys) t->note(at, 2 * TICKS_PER_BEAT - 20, 1, k, 64);
@@ -199,7 +200,7 @@ void play_drums(MidiTrack* t, DrumStyle style, int bars, uint32_t start, bool op
     auto hit = [&](uint32_t at, int drum, int velocity) { t->note(at, EIGHTH / 2, DRUM_CHANNEL, drum, velocity); };
     hit(start, CRASH, opens_song ? 90 : 80);
     for (int bar = 0; bar < bars; ++bar) {
-        uint32_t b = start + uint32_t(bar) * BAR;
+        uint32_t b = start + static_cast<uint32_t>(bar) * BAR;
         bool fill = bar == bars - 1;
         for (int e = 0; e < 8; ++e) {
             uint32_t at = b + e * EIGHTH;
@@ -241,29 +242,36 @@ void play_drums(MidiTrack* t, DrumStyle style, int bars, uint32_t start, bool op
 }  // namespace
 
 void MidiTrack::note(uint32_t tick, uint32_t length, int channel, int key, int velocity) {
-    events.push_back({tick, 1, {uint8_t(0x90 | channel), uint8_t(key), uint8_t(velocity)}});
-    events.push_back({tick + length, 0, {uint8_t(0x80 | channel), uint8_t(key), 0}});
+    events.push_back(
+        {tick, 1, {static_cast<uint8_t>(0x90 | channel), static_cast<uint8_t>(key), static_cast<uint8_t>(velocity)}});
+    events.push_back({tick + length, 0, {static_cast<uint8_t>(0x80 | channel), static_cast<uint8_t>(key), 0}});
 }
 
 void MidiTrack::program(uint32_t tick, int channel, int program) {
-    events.push_back({tick, 1, {uint8_t(0xC0 | channel), uint8_t(program)}});
+    events.push_back({tick, 1, {static_cast<uint8_t>(0xC0 | channel), static_cast<uint8_t>(program)}});
 }
 
 void MidiTrack::control(uint32_t tick, int channel, int controller, int value) {
-    events.push_back({tick, 1, {uint8_t(0xB0 | channel), uint8_t(controller), uint8_t(value)}});
+    events.push_back(
+        {tick,
+         1,
+         {static_cast<uint8_t>(0xB0 | channel), static_cast<uint8_t>(controller), static_cast<uint8_t>(value)}});
 }
 
 std::vector<uint8_t> midi_file_bytes(int beats_per_minute, const std::vector<MidiTrack>& tracks) {
     std::vector<uint8_t> out, header;
     header.insert(header.end(), {0x00, 0x01});  // format 1
-    header.push_back(uint8_t((tracks.size() + 1) >> 8));
-    header.push_back(uint8_t(tracks.size() + 1));
-    header.push_back(uint8_t(TICKS_PER_BEAT >> 8));
-    header.push_back(uint8_t(TICKS_PER_BEAT & 0xFF));
+    header.push_back(static_cast<uint8_t>((tracks.size() + 1) >> 8));
+    header.push_back(static_cast<uint8_t>(tracks.size() + 1));
+    header.push_back(static_cast<uint8_t>(TICKS_PER_BEAT >> 8));
+    header.push_back(static_cast<uint8_t>(TICKS_PER_BEAT & 0xFF));
     chunk(&out, "MThd", header);
     // The conductor track: tempo and a 4/4 metre.
-    uint32_t tempo = 60000000u / uint32_t(beats_per_minute);
-    MidiEvent set_tempo{0, 1, {0xFF, 0x51, 0x03, uint8_t(tempo >> 16), uint8_t(tempo >> 8), uint8_t(tempo)}};
+    uint32_t tempo = 60000000u / static_cast<uint32_t>(beats_per_minute);
+    MidiEvent set_tempo{0,
+                        1,
+                        {0xFF, 0x51, 0x03, static_cast<uint8_t>(tempo >> 16), static_cast<uint8_t>(tempo >> 8),
+                         static_cast<uint8_t>(tempo)}};
     MidiEvent metre{0, 1, {0xFF, 0x58, 0x04, 4, 2, 24, 8}};
     chunk(&out, "MTrk", track_body({set_tempo, metre}, "Conductor"));
     for (const MidiTrack& t : tracks) chunk(&out, "MTrk", track_body(t.events, t.name));
@@ -272,25 +280,29 @@ std::vector<uint8_t> midi_file_bytes(int beats_per_minute, const std::vector<Mid
 
 std::vector<uint8_t> compose(const Song& song) {
     MidiTrack melody{"Melody", {}}, harmony{"Harmony", {}}, bass{"Bass", {}}, drums{"Drums", {}};
+    // Channel volume follows 40 log10(v / 127) dB, so a level moves each value by 10^(dB / 40).
+    auto volume = [&song](int value) {
+        return std::min(127, static_cast<int>(std::lround(value * std::pow(10.0, song.level_db / 40))));
+    };
     melody.program(0, 0, song.melody_program);
-    melody.control(0, 0, 7, 100);
+    melody.control(0, 0, 7, volume(100));
     melody.control(0, 0, 10, 70);
     harmony.program(0, 1, song.harmony_program);
-    harmony.control(0, 1, 7, 72);
+    harmony.control(0, 1, 7, volume(72));
     harmony.control(0, 1, 10, 50);
     bass.program(0, 2, song.bass_program);
-    bass.control(0, 2, 7, 100);
-    drums.control(0, DRUM_CHANNEL, 7, 90);
+    bass.control(0, 2, 7, volume(100));
+    drums.control(0, DRUM_CHANNEL, 7, volume(90));
     uint32_t at = 0;
     for (size_t i = 0; i < song.form.size(); ++i) {
-        const Section& s = song.sections.at(size_t(song.form[i] - 'A'));
+        const Section& s = song.sections.at(static_cast<size_t>(song.form[i] - 'A'));
         std::vector<Chord> halves = half_bar_chords(s.chords);
-        int bars = int(halves.size() / 2);
-        play_melody(&melody, s, at, uint32_t(bars) * BAR);
+        int bars = static_cast<int>(halves.size() / 2);
+        play_melody(&melody, s, at, static_cast<uint32_t>(bars) * BAR);
         play_comp(&harmony, song.comp, halves, at);
         play_bass(&bass, song.bass, halves, at);
         play_drums(&drums, song.drums, bars, at, i == 0);
-        at += uint32_t(bars) * BAR;
+        at += static_cast<uint32_t>(bars) * BAR;
     }
     // A last tonic chord, so the tune ends on a landing before it starts again.
     Chord home = half_bar_chords(song.sections.front().chords).front();

@@ -42,6 +42,7 @@ struct Song {
     DrumStyle drums;
     std::vector<Section> sections;  // distinct sections
     std::string form;               // the order they are played in, e.g. "AABA"
+    double level_db = 0;            // the whole track against the others, set on every channel's volume
 };
 
 // Composes the song into a whole file. Throws std::runtime_error when a melody's length does not

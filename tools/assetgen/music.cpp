@@ -41,6 +41,7 @@ const Song MENU = {
       "A5:2 G5:2 F5:2 C5:2  B4:2 D5:2 G5:4  G5:3 F5:1 E5:2 B4:2  C5:2 E5:2 A5:4 "
       "F5:2 E5:2 D5:2 A4:2  B4:2 D5:2 G5:2 F5:2  E5:4 G5:2 E5:2  D5:6 r:2"}},
     "AABA",
+    4.0,
 };
 
 // The story being told: a flute over strings. 32 bars at 100: about 77 s.
@@ -79,6 +80,7 @@ const Song LEVEL1 = {
       "D6:3 C6:1 Bb5:2 F5:2  E5:1 G5:1 C6:2 E6:4  C6:3 Bb5:1 A5:2 E5:2  F5:1 A5:1 D6:2 A5:4 "
       "Bb5:2 G5:2 D5:2 G5:2  C6:2 Bb5:2 G5:2 E5:2  F5:2 A5:2 C6:2 A5:2  G5:4 E5:2 C5:2"}},
     "AABABA",
+    -2.0,
 };
 
 // The flooded building: a bouncy tuba-and-clarinet march. 32 bars at 126: about 61 s.
@@ -98,6 +100,7 @@ const Song LEVEL2 = {
       "F5:2 D5:2 Bb4:2 D5:2  C5:2 F5:2 A5:4  G5:2 E5:2 C5:2 E5:2  F5:6 r:2 "
       "D6:2 Bb5:2 F5:2 D5:2  C6:2 A5:2 F5:4  G5:2 Bb5:2 A5:2 C#5:2  D5:6 r:2"}},
     "AABA",
+    6.0,
 };
 
 // The robot building: staccato synths over a machine beat. 32 bars at 132: about 58 s.
@@ -118,6 +121,7 @@ const Song LEVEL3 = {
       "D5:2 F5:2 A5:3 G5:1  E5:2 C5:2 A4:4  D5:2 F5:2 A5:2 C6:2  B5:4 G#5:2 E5:2 "
       "F5:2 A5:2 D6:3 C6:1  C6:2 A5:2 E5:4  F5:2 A5:2 C6:2 A5:2  G#5:4 B5:2 E6:2"}},
     "ABAB",
+    2.5,
 };
 
 MusicMaker track(const Song& song) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "draw_kit.h"
+
 namespace {
 
 // True when a colour would become the key 0xF81F in 5:6:5 (or 0x7C1F in 5:5:5).
@@ -25,7 +27,7 @@ struct ArgbReader {
 };
 
 void ArgbReader::read(int x, int y, double* a, double* r, double* g, double* b) const {
-    uint32_t word = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
+    uint32_t word = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
     *a = ((word >> 24) & 0xFF) / 255.0;
     *r = ((word >> 16) & 0xFF) / 255.0;
     *g = ((word >> 8) & 0xFF) / 255.0;
@@ -33,21 +35,22 @@ void ArgbReader::read(int x, int y, double* a, double* r, double* g, double* b) 
 }
 
 int channel(double v) {
-    int c = int(v * 255.0 + 0.5);
+    int c = static_cast<int>(v * 255.0 + 0.5);
     return c < 0 ? 0 : c > 255 ? 255 : c;
 }
 
 uint32_t rgb_of(double r, double g, double b) {
-    return uint32_t(channel(r)) << 16 | uint32_t(channel(g)) << 8 | uint32_t(channel(b));
+    return static_cast<uint32_t>(channel(r)) << 16 | static_cast<uint32_t>(channel(g)) << 8 |
+           static_cast<uint32_t>(channel(b));
 }
 
 void put32(std::vector<uint8_t>* out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out->push_back(uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) out->push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 void put16(std::vector<uint8_t>* out, uint16_t v) {
-    out->push_back(uint8_t(v));
-    out->push_back(uint8_t(v >> 8));
+    out->push_back(static_cast<uint8_t>(v));
+    out->push_back(static_cast<uint8_t>(v >> 8));
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ Picture opaque_picture(cairo_surface_t* surface) {
     Picture p;
     p.width = cairo_image_surface_get_width(surface);
     p.height = cairo_image_surface_get_height(surface);
-    p.pixels.resize(size_t(p.width) * p.height);
+    p.pixels.resize(static_cast<size_t>(p.width) * p.height);
     ArgbReader reader(surface);
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
@@ -67,13 +70,19 @@ Picture opaque_picture(cairo_surface_t* surface) {
     return p;
 }
 
+Picture screen_picture(const std::function<void(cairo_t*)>& paint) {
+    Canvas canvas(640, 480, false);
+    paint(canvas.cr);
+    return opaque_picture(canvas.surface);
+}
+
 Picture exact_picture(cairo_surface_t* surface) { return opaque_picture(surface); }
 
 Picture sprite_sheet(const AssetEntry& entry, const CellPainter& draw_cell) {
     Picture sheet;
     sheet.width = entry.picture_width();
     sheet.height = entry.picture_height();
-    sheet.pixels.assign(size_t(sheet.width) * sheet.height, SHEET_BORDER);
+    sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, SHEET_BORDER);
     const double outline_r = ((OUTLINE_COLOR >> 16) & 0xFF) / 255.0;
     const double outline_g = ((OUTLINE_COLOR >> 8) & 0xFF) / 255.0;
     const double outline_b = (OUTLINE_COLOR & 0xFF) / 255.0;
@@ -106,7 +115,7 @@ Picture sprite_sheet(const AssetEntry& entry, const CellPainter& draw_cell) {
 
 bool write_bmp24(const std::string& path, const Picture& picture, std::string* error) {
     const int row_bytes = (picture.width * 3 + 3) & ~3;
-    const uint32_t image_size = uint32_t(row_bytes) * picture.height;
+    const uint32_t image_size = static_cast<uint32_t>(row_bytes) * picture.height;
     std::vector<uint8_t> out;
     out.reserve(54 + image_size);
     // File header.
@@ -117,8 +126,8 @@ bool write_bmp24(const std::string& path, const Picture& picture, std::string* e
     put32(&out, 54);
     // Info header.
     put32(&out, 40);
-    put32(&out, uint32_t(picture.width));
-    put32(&out, uint32_t(picture.height));  // positive: bottom row first
+    put32(&out, static_cast<uint32_t>(picture.width));
+    put32(&out, static_cast<uint32_t>(picture.height));  // positive: bottom row first
     put16(&out, 1);
     put16(&out, 24);
     put32(&out, 0);
@@ -130,9 +139,9 @@ bool write_bmp24(const std::string& path, const Picture& picture, std::string* e
     for (int y = picture.height - 1; y >= 0; --y) {
         for (int x = 0; x < picture.width; ++x) {
             uint32_t c = picture.at(x, y);
-            out.push_back(uint8_t(c));
-            out.push_back(uint8_t(c >> 8));
-            out.push_back(uint8_t(c >> 16));
+            out.push_back(static_cast<uint8_t>(c));
+            out.push_back(static_cast<uint8_t>(c >> 8));
+            out.push_back(static_cast<uint8_t>(c >> 16));
         }
         for (int pad = picture.width * 3; pad < row_bytes; ++pad) out.push_back(0);
     }

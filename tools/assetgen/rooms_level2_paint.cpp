@@ -78,7 +78,7 @@ void pipes(cairo_t* cr, int room) {
     for (double x = 60 + 90 * (room % 3); x < 640; x += 210) {
         cairo_rectangle(cr, x, 22, 14, 18);
         fill_outlined(cr, darker(PIPE, 0.2), 1.5);
-        ellipse_path(cr, x + 7, 52 + 6 * ((room + int(x)) % 3), 3, 5);
+        ellipse_path(cr, x + 7, 52 + 6 * ((room + static_cast<int>(x)) % 3), 3, 5);
         fill_outlined(cr, hex(0x78B8F0), 1);
     }
 }

@@ -155,9 +155,9 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
             for (double by = y + 4; by + 8 < y + h - 8; by += 10)
                 for (double bx = x + 4; bx + 6 < x + w - 2; bx += 8) {
                     cairo_rectangle(cr, bx, by, 6, 8);
-                    set_color(cr, hex(((int(bx) * 37 + int(by) * 11) % 3) == 0 ? 0xC04040
-                                      : ((int(bx) + int(by)) % 2)              ? 0x4060C0
-                                                                               : 0x50A060));
+                    set_color(cr, hex(((static_cast<int>(bx) * 37 + static_cast<int>(by) * 11) % 3) == 0 ? 0xC04040
+                                      : ((static_cast<int>(bx) + static_cast<int>(by)) % 2)              ? 0x4060C0
+                                                                                                         : 0x50A060));
                     cairo_fill(cr);
                 }
             break;

@@ -12,7 +12,7 @@ Samples clack(double seconds, double centre, uint32_t seed) {
     Noise noise(seed);
     Biquad band(Biquad::band_pass, centre, 3);
     for (size_t i = 0; i < s.size(); ++i)
-        s[i] = band.process(noise.next()) * float(std::exp(-double(i) / (RATE * 0.012)));
+        s[i] = band.process(noise.next()) * static_cast<float>(std::exp(-static_cast<double>(i) / (RATE * 0.012)));
     return s;
 }
 
@@ -21,15 +21,19 @@ Samples board_loop() {
     const int loop = samples_for(1.44), fade = samples_for(0.09);
     Samples take(loop + fade);
     Noise noise(17);
-    Biquad rumble(Biquad::low_pass, 380, 0.8), hiss(Biquad::band_pass, 1800, 1.5);
+    // The grit of the wheels stays low in the spectrum, under the music, and the whole take is
+    // rounded off above 2 HZ: a hiss that rolls for the whole level buries everything else.
+    Biquad rumble(Biquad::low_pass, 380, 0.8), grit(Biquad::band_pass, 900, 1.5), round(Biquad::low_pass, 2000, 0.7);
     for (size_t i = 0; i < take.size(); ++i) {
         double wobble = 1 + 0.15 * std::sin(2 * M_PI * i / (loop / 6.0));
         float n = noise.next();
-        take[i] = float((rumble.process(n) * 1.4 + hiss.process(n) * 0.25) * wobble);
+        take[i] = static_cast<float>((rumble.process(n) * 1.4 + grit.process(n) * 0.12) * wobble);
     }
-    for (double at : {0.2, 0.68, 1.16}) mix_into(&take, clack(0.06, 900, uint32_t(at * 100)), samples_for(at), 0.9);
+    for (double at : {0.2, 0.68, 1.16})
+        mix_into(&take, clack(0.06, 700, static_cast<uint32_t>(at * 100)), samples_for(at), 0.7);
+    for (float& v : take) v = round.process(v);
     Samples s = seamless_loop(take, loop, fade);
-    normalise(&s, 0.55);
+    normalise(&s, 0.34);
     return s;
 }
 
@@ -41,7 +45,7 @@ Samples jump() {
     for (size_t i = 0; i < s.size(); ++i) {
         double t = i / RATE;
         whoosh.tune(500 + 3000 * t, 2);
-        s[i] += float(whoosh.process(noise.next()) * envelope(t, 0.02, 0.12, 0.45, 0.25) * 1.2);
+        s[i] += static_cast<float>(whoosh.process(noise.next()) * envelope(t, 0.02, 0.12, 0.45, 0.25) * 1.2);
     }
     normalise(&s, 0.8);
     return s;
@@ -57,13 +61,17 @@ Samples crash() {
         phase += (90 - 50 * std::min(t / 0.2, 1.0)) / RATE;
         double thud = std::sin(2 * M_PI * phase) * std::exp(-t / 0.09);
         double smash = body.process(noise.next()) * std::exp(-t / 0.18);
-        s[i] = float(thud * 1.2 + smash * 1.6);
+        s[i] = static_cast<float>(thud * 1.2 + smash * 1.6);
     }
     for (double at : {0.22, 0.38, 0.5, 0.58})
-        mix_into(&s, clack(0.07, 700 + at * 800, uint32_t(at * 1000)), samples_for(at), 0.8 - at * 0.6);
+        mix_into(&s, clack(0.07, 700 + at * 800, static_cast<uint32_t>(at * 1000)), samples_for(at), 0.8 - at * 0.6);
     normalise(&s, 0.9);
     return s;
 }
+
+// The partials of an engine fall away above a few hundred hertz, so the hum sits under the music
+// as a car's does behind its bonnet.
+double mellow(double frequency) { return 1 / (1 + (frequency / 180) * (frequency / 180)); }
 
 // A steady engine hum of whole cycles only, every partial starting at phase 0, so the file loops
 // without a click and also starts and ends at silence.
@@ -71,11 +79,12 @@ Samples engine(double seconds, double fundamental, const double* partials, int c
     Samples s(samples_for(seconds));
     for (size_t i = 0; i < s.size(); ++i) {
         double t = i / RATE, v = 0;
-        for (int k = 0; k < count; ++k) v += partials[k] * std::sin(2 * M_PI * fundamental * (k + 1) * t);
-        double pulse = 1 + 0.35 * std::sin(2 * M_PI * firing * t) + 0.1 * std::sin(2 * M_PI * 0.5 * t);
-        s[i] = float(v * pulse);
+        for (int k = 0; k < count; ++k)
+            v += partials[k] * mellow(fundamental * (k + 1)) * std::sin(2 * M_PI * fundamental * (k + 1) * t);
+        double pulse = 1 + 0.7 * std::sin(2 * M_PI * firing * t) + 0.1 * std::sin(2 * M_PI * 0.5 * t);
+        s[i] = static_cast<float>(v * pulse);
     }
-    normalise(&s, 0.7);
+    normalise(&s, 0.34);
     return s;
 }
 
@@ -96,7 +105,7 @@ Samples horn() {
         double t = i / RATE, v = 0;
         for (double f : {370.0, 466.0})
             for (int k = 1; k <= 9; ++k) v += std::sin(2 * M_PI * f * k * t) / std::pow(k, 1.1);
-        s[i] = float(v * (envelope(t, 0.0, 0.01, 0.22, 0.03) + envelope(t, 0.3, 0.01, 0.72, 0.06)));
+        s[i] = static_cast<float>(v * (envelope(t, 0.0, 0.01, 0.22, 0.03) + envelope(t, 0.3, 0.01, 0.72, 0.06)));
     }
     normalise(&s, 0.75);
     return s;
@@ -113,7 +122,7 @@ Samples brake() {
         phase += f / RATE;
         double tone = std::sin(2 * M_PI * phase) + 0.3 * std::sin(4 * M_PI * phase);
         double grit = squeal.process(noise.next()) * 2.5;
-        s[i] = float((tone * 0.7 + grit) * envelope(t, 0, 0.04, 1.3, 0.5));
+        s[i] = static_cast<float>((tone * 0.7 + grit) * envelope(t, 0, 0.04, 1.3, 0.5));
     }
     normalise(&s, 0.7);
     return s;
@@ -139,7 +148,7 @@ Samples shout() {
         double j = sh.process(n) * envelope(t, 0.0, 0.01, 0.07, 0.02) * 0.5;       // "j"
         double k = burst.process(n) * envelope(t, 0.30, 0.003, 0.33, 0.02) * 0.8;  // "ck"
         double z = ss.process(n) * envelope(t, 0.56, 0.05, 0.9, 0.2) * 0.45;       // "ss"
-        s[i] += float(j + k + z);
+        s[i] += static_cast<float>(j + k + z);
     }
     normalise(&s, 0.9);
     return s;
@@ -151,10 +160,10 @@ Samples falling_whistle() {
     for (size_t i = 0; i < s.size(); ++i) {
         double t = i / RATE;
         phase += (1200 - 1300 * t) / RATE;
-        s[i] = float(std::sin(2 * M_PI * phase) * envelope(t, 0, 0.02, 0.6, 0.1));
+        s[i] = static_cast<float>(std::sin(2 * M_PI * phase) * envelope(t, 0, 0.02, 0.6, 0.1));
     }
     mix_into(&s, clack(0.1, 200, 41), samples_for(0.58), 1.5);
-    normalise(&s, 0.7);
+    normalise(&s, 0.34);
     return s;
 }
 
@@ -166,9 +175,9 @@ Samples flush() {
         double t = i / RATE;
         swirl.tune(500 + 300 * std::sin(2 * M_PI * 5 * t) + 200 * t, 3);
         float n = noise.next();
-        s[i] = float((swirl.process(n) * 2 + rush.process(n)) * envelope(t, 0, 0.08, 1.6, 0.8));
+        s[i] = static_cast<float>((swirl.process(n) * 2 + rush.process(n)) * envelope(t, 0, 0.08, 1.6, 0.8));
     }
-    normalise(&s, 0.7);
+    normalise(&s, 0.4);
     return s;
 }
 
@@ -187,7 +196,7 @@ Samples whoosh() {
     for (size_t i = 0; i < s.size(); ++i) {
         double t = i / RATE;
         band.tune(700 + 4000 * t, 2);
-        s[i] = float(band.process(noise.next()) * envelope(t, 0, 0.05, 0.28, 0.15));
+        s[i] = static_cast<float>(band.process(noise.next()) * envelope(t, 0, 0.05, 0.28, 0.15));
     }
     normalise(&s, 0.7);
     return s;
@@ -200,7 +209,7 @@ SoundMaker maker() {
 
 Samples moan() {
     Samples s = voice(0.9, moan_pitch, moan_formants, moan_loudness, 51);
-    normalise(&s, 0.8);
+    normalise(&s, 0.34);
     return s;
 }
 

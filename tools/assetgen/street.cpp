@@ -154,7 +154,7 @@ void draw_street_tile(cairo_t* cr, bool dusk) {
             double w = 26 + scatter.next() * 40, h = (layer ? 40 : 70) + scatter.next() * 70;
             double base = GRASS_TOP + 2, bx = x;
             bool antenna = scatter.next() > 0.7;
-            uint32_t window_seed = uint32_t(scatter.next() * 1e6);
+            uint32_t window_seed = static_cast<uint32_t>(scatter.next() * 1e6);
             wrapped(cr, [&] {
                 cairo_rectangle(cr, bx, base - h, w, h);
                 set_color(cr, c);

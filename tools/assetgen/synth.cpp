@@ -5,7 +5,7 @@
 
 float Noise::next() {
     state_ = state_ * 1664525u + 1013904223u;
-    return float(int32_t(state_) / 2147483648.0);
+    return static_cast<float>(static_cast<int32_t>(state_) / 2147483648.0);
 }
 
 void Biquad::tune(double frequency, double q) {
@@ -24,7 +24,7 @@ void Biquad::tune(double frequency, double q) {
 float Biquad::process(float x) {
     double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
     x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
-    return float(y);
+    return static_cast<float>(y);
 }
 
 double envelope(double t, double start, double attack, double end, double release) {
@@ -36,14 +36,14 @@ double envelope(double t, double start, double attack, double end, double releas
 
 void mix_into(Samples* out, const Samples& source, int offset, double gain) {
     for (size_t i = 0; i < source.size() && offset + i < out->size(); ++i)
-        (*out)[offset + i] += float(source[i] * gain);
+        (*out)[offset + i] += static_cast<float>(source[i] * gain);
 }
 
 void normalise(Samples* s, double peak) {
     float loudest = 0;
     for (float v : *s) loudest = std::max(loudest, std::fabs(v));
     if (loudest > 0)
-        for (float& v : *s) v = float(v * peak / loudest);
+        for (float& v : *s) v = static_cast<float>(v * peak / loudest);
 }
 
 Samples seamless_loop(const Samples& take, int loop_length, int crossfade) {
@@ -51,8 +51,8 @@ Samples seamless_loop(const Samples& take, int loop_length, int crossfade) {
     // the loop's last sample, so the jump from the end back to the start is no jump at all.
     Samples loop(take.begin(), take.begin() + loop_length);
     for (int i = 0; i < crossfade; ++i) {
-        double t = double(i) / crossfade;
-        loop[i] = float(take[i] * t + take[loop_length + i] * (1 - t));
+        double t = static_cast<double>(i) / crossfade;
+        loop[i] = static_cast<float>(take[i] * t + take[loop_length + i] * (1 - t));
     }
     return loop;
 }
@@ -73,8 +73,9 @@ Samples voice(double seconds, double (*pitch)(double t), Formants (*formants)(do
         f1.tune(f.f1, 5);
         f2.tune(f.f2, 9);
         f3.tune(f.f3, 12);
-        double s = f1.process(float(source)) + 0.6 * f2.process(float(source)) + 0.3 * f3.process(float(source));
-        out[i] = float(s * loudness(t));
+        double s = f1.process(static_cast<float>(source)) + 0.6 * f2.process(static_cast<float>(source)) +
+                   0.3 * f3.process(static_cast<float>(source));
+        out[i] = static_cast<float>(s * loudness(t));
     }
     return out;
 }

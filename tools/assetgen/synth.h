@@ -7,7 +7,7 @@ using Samples = std::vector<float>;
 
 constexpr double RATE = 22050.0;
 
-inline int samples_for(double seconds) { return int(seconds * RATE + 0.5); }
+inline int samples_for(double seconds) { return static_cast<int>(seconds * RATE + 0.5); }
 
 // White noise from a fixed seed: the same sound on every run.
 class Noise {

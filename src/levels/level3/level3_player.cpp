@@ -31,28 +31,36 @@ void walk(Direction d) {
     const Exits& exits = ROOM_EXITS[l3_current_room];
     switch (d) {
         case DIR_LEFT:
-            if (!l3_mask_blocked(int(x - 4), int(y + h / 2 + 3), int(x), int(y + h))) p.x = x - 4;
+            if (!l3_mask_blocked(static_cast<int>(x - 4), static_cast<int>(y + h / 2 + 3), static_cast<int>(x),
+                                 static_cast<int>(y + h)))
+                p.x = x - 4;
             if (p.x < 0) {
-                p.x = float(640 - w);
+                p.x = static_cast<float>(640 - w);
                 room_change(exits.left);
             }
             break;
         case DIR_RIGHT:
-            if (!l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 4), int(y + h))) p.x = x + 4;
+            if (!l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + h / 2 + 3), static_cast<int>(x + w + 4),
+                                 static_cast<int>(y + h)))
+                p.x = x + 4;
             if (p.x > 641 - w) {
                 p.x = 5;
                 room_change(exits.right);
             }
             break;
         case DIR_UP:
-            if (!l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 4))) p.y = y - 4;
+            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h / 3), static_cast<int>(x + w),
+                                 static_cast<int>(y + h / 3 + 4)))
+                p.y = y - 4;
             if (p.y < 0) {
-                p.y = float(480 - h);
+                p.y = static_cast<float>(480 - h);
                 room_change(exits.up);
             }
             break;
         case DIR_DOWN:
-            if (!l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 4))) p.y = y + 4;
+            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h), static_cast<int>(x + w),
+                                 static_cast<int>(y + h + 4)))
+                p.y = y + 4;
             if (p.y > 481 - h) {
                 p.y = 5;
                 room_change(exits.down);

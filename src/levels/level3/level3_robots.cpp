@@ -30,21 +30,29 @@ void robot_chase(int r) {
     Sprite& robot = l3_robots[r];
     const float x = robot.x, y = robot.y;
     const int w = robot.width, h = robot.height;
-    const int dx = int(x - l3_player.x);
-    const int dy = int(y - (l3_player.y + l3_player.height / 3));
+    const int dx = static_cast<int>(x - l3_player.x);
+    const int dy = static_cast<int>(y - (l3_player.y + l3_player.height / 3));
     if (std::abs(dx) < std::abs(dy)) {
         if (dx > LINE_UP) {
-            if (!l3_mask_blocked(int(x - 2), int(y + h / 2 + 3), int(x), int(y + h))) robot.x = x - CHASE_STEP;
+            if (!l3_mask_blocked(static_cast<int>(x - 2), static_cast<int>(y + h / 2 + 3), static_cast<int>(x),
+                                 static_cast<int>(y + h)))
+                robot.x = x - CHASE_STEP;
         } else if (dx < -LINE_UP) {
-            if (!l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 2), int(y + h))) robot.x = x + CHASE_STEP;
+            if (!l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + h / 2 + 3), static_cast<int>(x + w + 2),
+                                 static_cast<int>(y + h)))
+                robot.x = x + CHASE_STEP;
         } else {
             l3_robot_mode[r] = dy > 0 ? ROBOT_CHARGE_UP : ROBOT_CHARGE_DOWN;
         }
     } else {
         if (dy > LINE_UP) {
-            if (!l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 2))) robot.y = y - CHASE_STEP;
+            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h / 3), static_cast<int>(x + w),
+                                 static_cast<int>(y + h / 3 + 2)))
+                robot.y = y - CHASE_STEP;
         } else if (dy < -LINE_UP) {
-            if (!l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 2))) robot.y = y + CHASE_STEP;
+            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h), static_cast<int>(x + w),
+                                 static_cast<int>(y + h + 2)))
+                robot.y = y + CHASE_STEP;
         } else {
             l3_robot_mode[r] = dx > 0 ? ROBOT_CHARGE_LEFT : ROBOT_CHARGE_RIGHT;
         }
@@ -59,22 +67,26 @@ void robot_charge(int r) {
     bool stopped = false;
     switch (l3_robot_mode[r]) {
         case ROBOT_CHARGE_UP:
-            stopped = l3_mask_blocked(int(x), int(y + h / 3), int(x + w), int(y + h / 3 + 8));
+            stopped = l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h / 3), static_cast<int>(x + w),
+                                      static_cast<int>(y + h / 3 + 8));
             if (!stopped) robot.y = y - CHARGE_STEP;
             stopped = stopped || robot.y < 0;
             break;
         case ROBOT_CHARGE_DOWN:
-            stopped = l3_mask_blocked(int(x), int(y + h), int(x + w), int(y + h + 8));
+            stopped = l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h), static_cast<int>(x + w),
+                                      static_cast<int>(y + h + 8));
             if (!stopped) robot.y = y + CHARGE_STEP;
             stopped = stopped || robot.y + h > 480;
             break;
         case ROBOT_CHARGE_LEFT:
-            stopped = l3_mask_blocked(int(x - 8), int(y + h / 2 + 3), int(x), int(y + h));
+            stopped = l3_mask_blocked(static_cast<int>(x - 8), static_cast<int>(y + h / 2 + 3), static_cast<int>(x),
+                                      static_cast<int>(y + h));
             if (!stopped) robot.x = x - CHARGE_STEP;
             stopped = stopped || robot.x < 0;
             break;
         case ROBOT_CHARGE_RIGHT:
-            stopped = l3_mask_blocked(int(x + w), int(y + h / 2 + 3), int(x + w + 8), int(y + h));
+            stopped = l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + h / 2 + 3),
+                                      static_cast<int>(x + w + 8), static_cast<int>(y + h));
             if (!stopped) robot.x = x + CHARGE_STEP;
             stopped = stopped || robot.x + w > 640;
             break;

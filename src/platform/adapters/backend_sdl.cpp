@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/adapters/notices.h"
+#include "platform/adapters/player_controls.h"
 #include "platform/adapters/quiet_stderr.h"
 #include "platform/adapters/window_art.h"
 #include "platform/backend_table.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/sound_device.h"
 #include "platform/services/turn_log.h"
 
 namespace platform::detail {
@@ -82,6 +85,22 @@ void set_window_art() {
 void toggle_fullscreen() {
     bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    player_settings().fullscreen = !full;
+}
+
+// The player's own keys: true when the key was one (the game does not see those).
+bool player_key(const SDL_KeyboardEvent& key, bool down) {
+    bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    PlayerControl control;
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_M: control = PlayerControl::MUTE; break;
+        case SDL_SCANCODE_F9: control = shift ? PlayerControl::EFFECTS_DOWN : PlayerControl::MUSIC_DOWN; break;
+        case SDL_SCANCODE_F10: control = shift ? PlayerControl::EFFECTS_UP : PlayerControl::MUSIC_UP; break;
+        case SDL_SCANCODE_F12: control = PlayerControl::SCREENSHOT; break;
+        default: return false;
+    }
+    if (down && !key.repeat) player_control(control, &player_settings());
+    return true;
 }
 
 void handle_key(const SDL_KeyboardEvent& key, bool down) {
@@ -89,6 +108,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
         if (!key.repeat) toggle_fullscreen();
         return;
     }
+    if (player_key(key, down)) return;
     set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
     if (!info) return;
@@ -104,6 +124,31 @@ bool invisible_driver_unasked() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (!driver || (asked && *asked)) return false;
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+void show_last_frame() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+// While the window is behind another no turn runs and the sound holds still, so nothing (Level 1's
+// timer least of all) moves on; keys let go meanwhile are still let go.
+void wait_for_focus() {
+    sound_output_pause(true);
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            post_message(MSG_DESTROY, 0, 0);
+            break;
+        }
+        if (event.type == SDL_KEYUP) handle_key(event.key, false);
+        if (event.type != SDL_WINDOWEVENT) continue;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) show_last_frame();
+    }
+    sound_output_pause(false);
 }
 
 void sdl_close();
@@ -139,11 +184,14 @@ bool sdl_open(const Options& options, std::string* error) {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    SDL_RenderSetIntegerScale(renderer, options.integer_scaling ? SDL_TRUE : SDL_FALSE);
     set_window_art();
+    notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     return true;
 }
 
 void sdl_close() {
+    notices_close();
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -162,6 +210,10 @@ void sdl_pump() {
             case SDL_QUIT: post_message(MSG_DESTROY, 0, 0); break;
             case SDL_KEYDOWN: handle_key(event.key, true); break;
             case SDL_KEYUP: handle_key(event.key, false); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && player_settings().pause_on_focus_loss)
+                    wait_for_focus();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     int x = clamp(event.button.x, 0, LOGICAL_WIDTH - 1);
@@ -186,11 +238,10 @@ bool sdl_present(const Frame& frame) {
         cursor_shown = cursor_visible();
         SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     }
-    SDL_UpdateTexture(texture, nullptr, frame.pixels, frame.pitch);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    int pitch = frame.pitch;
+    const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
+    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+    show_last_frame();
     turn_log_window_presented();
     return true;
 }

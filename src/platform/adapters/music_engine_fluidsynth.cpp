@@ -20,12 +20,12 @@ struct SynthEngine {
 
 namespace {
 
-constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2/";
-constexpr const char* kDefaultSoundFonts[] = {"default-GM.sf2", "TimGM6mb.sf2"};
-constexpr const char* kPackageHint =
+constexpr const char* SOUND_FONT_FOLDER = "/usr/share/sounds/sf2/";
+constexpr const char* DEFAULT_SOUND_FONTS[] = {"default-GM.sf2", "TimGM6mb.sf2"};
+constexpr const char* PACKAGE_HINT =
     "install the Debian package timgm6mb-soundfont or fluid-soundfont-gm, or name one with --soundfont FILE";
 // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
-constexpr double kSynthGain = 0.5;
+constexpr double SYNTH_GAIN = 0.5;
 
 // The SoundFont to load and where its name came from; false (after saying why) when there is none.
 bool choose_soundfont(const std::string& named, std::string* path, std::string* origin) {
@@ -37,19 +37,19 @@ bool choose_soundfont(const std::string& named, std::string* path, std::string* 
         *path = environment;
         *origin = "BRINDLEWAY_SOUNDFONT";
     } else {
-        for (const char* name : kDefaultSoundFonts) {
-            *path = std::string(kSoundFontFolder) + name;
+        for (const char* name : DEFAULT_SOUND_FONTS) {
+            *path = std::string(SOUND_FONT_FOLDER) + name;
             *origin = "the system";
             if (!not_a_file(*path)) return true;
         }
-        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", kSoundFontFolder,
-                     kPackageHint);
+        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", SOUND_FONT_FOLDER,
+                     PACKAGE_HINT);
         return false;
     }
     const char* problem = not_a_file(*path);
     if (!problem) return true;
     std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path->c_str(),
-                 origin->c_str(), problem, kPackageHint);
+                 origin->c_str(), problem, PACKAGE_HINT);
     return false;
 }
 
@@ -72,16 +72,16 @@ SynthEngine* synth_engine_open(const std::string& soundfont) {
 
     auto engine = new SynthEngine;
     engine->settings = new_fluid_settings();
-    fluid_settings_setnum(engine->settings, "synth.sample-rate", kOutputRate);
+    fluid_settings_setnum(engine->settings, "synth.sample-rate", OUTPUT_RATE);
     fluid_settings_setint(engine->settings, "synth.lock-memory", 0);
-    fluid_settings_setnum(engine->settings, "synth.gain", kSynthGain);
+    fluid_settings_setnum(engine->settings, "synth.gain", SYNTH_GAIN);
     engine->synth = new_fluid_synth(engine->settings);
     const char* problem = !fluid_is_soundfont(path.c_str())                                ? "is not a SoundFont"
                           : !engine->synth || !load_soundfont_quietly(engine->synth, path) ? "does not load"
                                                                                            : nullptr;
     if (problem) {
         std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path.c_str(),
-                     origin.c_str(), problem, kPackageHint);
+                     origin.c_str(), problem, PACKAGE_HINT);
         synth_engine_close(engine);
         return nullptr;
     }

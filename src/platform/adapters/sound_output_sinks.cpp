@@ -31,19 +31,19 @@ public:
 
 private:
     // About the latency of a small sound card buffer, without keeping a core awake.
-    static constexpr auto kPeriod = std::chrono::milliseconds(5);
+    static constexpr auto PERIOD = std::chrono::milliseconds(5);
 
     void run() {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
         uint64_t mixed_frames = 0;
         std::unique_lock stop_guard(stop_lock_);
-        while (!wake_.wait_for(stop_guard, kPeriod, [this] { return stopping_; })) {
+        while (!wake_.wait_for(stop_guard, PERIOD, [this] { return stopping_; })) {
             auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-            const uint64_t due = static_cast<uint64_t>(elapsed) * kOutputRate / 1000000;
+            const uint64_t due = static_cast<uint64_t>(elapsed) * OUTPUT_RATE / 1000000;
             std::lock_guard guard(output_->lock);
             while (mixed_frames < due) {
-                int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames, kMixBlockFrames));
+                int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames, MIX_BLOCK_FRAMES));
                 mix_frames(output_, output_->frames, block);
                 mixed_frames += static_cast<uint64_t>(block);
             }
@@ -67,10 +67,10 @@ public:
             return nullptr;
         }
         SDL_AudioSpec wanted{};
-        wanted.freq = kOutputRate;
+        wanted.freq = OUTPUT_RATE;
         wanted.format = AUDIO_S16SYS;
-        wanted.channels = kOutputChannels;
-        wanted.samples = kMixBlockFrames;
+        wanted.channels = OUTPUT_CHANNELS;
+        wanted.samples = MIX_BLOCK_FRAMES;
         wanted.callback = &SdlSink::callback;
         wanted.userdata = output;
         SDL_AudioSpec obtained{};
@@ -89,6 +89,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     bool audible() const override { return true; }
+    void pause(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
 private:
     explicit SdlSink(SDL_AudioDeviceID device) : device_(device) {}
@@ -97,7 +98,7 @@ private:
         auto output = static_cast<SoundOutput*>(userdata);
         std::lock_guard guard(output->lock);
         mix_frames(output, reinterpret_cast<int16_t*>(stream),
-                   length / static_cast<int>(sizeof(int16_t) * kOutputChannels));
+                   length / static_cast<int>(sizeof(int16_t) * OUTPUT_CHANNELS));
     }
 
     SDL_AudioDeviceID device_;

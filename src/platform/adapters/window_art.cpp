@@ -1,6 +1,8 @@
 #include "platform/adapters/window_art.h"
 
-#include <initializer_list>
+#include <cmath>
+
+#include "platform/adapters/window_icon_figure.h"
 
 namespace platform {
 namespace {
@@ -32,26 +34,34 @@ void put(uint32_t* pixels, int x, int y, uint32_t colour) {
     if (x >= 0 && y >= 0 && x < WINDOW_ART_SIZE && y < WINDOW_ART_SIZE) pixels[y * WINDOW_ART_SIZE + x] = colour;
 }
 
-// The icon: a skateboard under a dusk sky, the board's deck orange with two wheels.
+uint32_t argb(window_icon::Colour c) { return 0xFF000000 | c.r << 16 | c.g << 8 | c.b; }
+
+// The icon's figure at one pixel a unit: each pixel takes the colour of the shape under its middle.
 void draw_icon() {
-    for (int y = 0; y < WINDOW_ART_SIZE; ++y)
-        for (int x = 0; x < WINDOW_ART_SIZE; ++x) {
-            uint32_t r = 40 + y * 5, g = 30 + y * 2, b = 110 - y;
-            put(icon, x, y, 0xFF000000 | r << 16 | g << 8 | b);
+    namespace figure = window_icon;
+    constexpr int SIZE = figure::SIZE;
+    for (int y = 0; y < SIZE; ++y) {
+        const double t = y / static_cast<double>(SIZE - 1);
+        auto blend = [t](uint8_t top, uint8_t bottom) {
+            return static_cast<uint8_t>(std::lround(top + (bottom - top) * t));
+        };
+        const figure::Colour sky{blend(figure::SKY_TOP.r, figure::SKY_BOTTOM.r),
+                                 blend(figure::SKY_TOP.g, figure::SKY_BOTTOM.g),
+                                 blend(figure::SKY_TOP.b, figure::SKY_BOTTOM.b)};
+        for (int x = 0; x < SIZE; ++x) {
+            const double mx = x + 0.5, my = y + 0.5;
+            figure::Colour colour = sky;
+            for (const figure::Box& box : figure::BOARD)
+                if (mx >= box.x && mx < box.x + box.width && my >= box.y && my < box.y + box.height)
+                    colour = box.colour;
+            for (const figure::Point& wheel : figure::WHEELS) {
+                const double d2 = (mx - wheel.x) * (mx - wheel.x) + (my - wheel.y) * (my - wheel.y);
+                if (d2 <= figure::TYRE_RADIUS * figure::TYRE_RADIUS)
+                    colour = d2 <= figure::HUB_RADIUS * figure::HUB_RADIUS ? figure::WHITE : figure::BLACK;
+            }
+            put(icon, x, y, argb(colour));
         }
-    for (int x = 3; x < 29; ++x) {
-        put(icon, x, 18, BLACK);
-        put(icon, x, 21, BLACK);
-        for (int y = 19; y <= 20; ++y) put(icon, x, y, 0xFFFF8C1A);
     }
-    for (int y = 18; y <= 21; ++y) {
-        put(icon, 2, y - 1, BLACK);
-        put(icon, 29, y - 1, BLACK);
-    }
-    for (int cx : {9, 23})
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                if (dx * dx + dy * dy <= 5) put(icon, cx + dx, 25 + dy, dx * dx + dy * dy >= 4 ? BLACK : WHITE);
 }
 
 void draw_cursor() {

@@ -149,12 +149,12 @@ bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequen
     // Ticks to frames through the tempo map (or the fixed frame rate of a time-code division).
     sequence->events.clear();
     sequence->end_frame = 0;
-    const double ticks_per_second = time_code ? double(256 - (division >> 8)) * (division & 0xFF) : 0;
+    const double ticks_per_second = time_code ? static_cast<double>(256 - (division >> 8)) * (division & 0xFF) : 0;
     double seconds = 0;
     uint64_t last_tick = 0;
     uint32_t tempo = DEFAULT_TEMPO;
     for (const TickEvent& e : merged) {
-        double ticks = double(e.tick - last_tick);
+        double ticks = static_cast<double>(e.tick - last_tick);
         seconds += time_code ? ticks / ticks_per_second : ticks * tempo / 1e6 / division;
         last_tick = e.tick;
         uint64_t frame = static_cast<uint64_t>(std::min(seconds, MAX_SECONDS) * frames_per_second);

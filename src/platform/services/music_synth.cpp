@@ -21,13 +21,13 @@ struct MusicSynth {
     const MusicTrack* playing = nullptr;  // the started track, until it is stopped
     size_t next_event = 0;
     uint64_t position = 0;  // frames rendered since the track started
-    float left[kMixBlockFrames] = {};
-    float right[kMixBlockFrames] = {};
+    float left[MIX_BLOCK_FRAMES] = {};
+    float right[MIX_BLOCK_FRAMES] = {};
 };
 
 namespace {
 
-constexpr int kMidiChannels = 16;
+constexpr int MIDI_CHANNELS = 16;
 
 // Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
 template <typename Action>
@@ -76,12 +76,12 @@ void render(void* context, float* left, float* right, int frames) {
 // Notes go into their release, sustained ones too, so a stop never cuts a sound off.
 void release_notes(SynthEngine* engine) {
     synth_engine_all_notes_off(engine);
-    for (int channel = 0; channel < kMidiChannels; ++channel) send(engine, 0xB0 | channel, 64, 0);
+    for (int channel = 0; channel < MIDI_CHANNELS; ++channel) send(engine, 0xB0 | channel, 64, 0);
 }
 
 // What a track may rely on at its start, without cutting off the release of the last one.
 void reset_channels(SynthEngine* engine) {
-    for (int channel = 0; channel < kMidiChannels; ++channel) {
+    for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
         send(engine, 0xB0 | channel, 121, 0);  // reset all controllers
         send(engine, 0xB0 | channel, 0, 0);    // bank 0
         send(engine, 0xB0 | channel, 7, 100);  // volume
@@ -120,7 +120,7 @@ MusicTrack* music_track_load(MusicSynth* music, const char* game_name) {
     auto track = new MusicTrack;
     std::string bytes;
     bool read = read_whole_file(game_name, &bytes);
-    if (!read || !parse_midi_file(bytes, kOutputRate, &track->sequence)) {
+    if (!read || !parse_midi_file(bytes, OUTPUT_RATE, &track->sequence)) {
         if (read) report_unreadable(game_name);
         delete track;
         return nullptr;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/services/mix_limiter.h"
 #include "platform/services/sound_mixer.h"
 #include "platform/testing.h"
 
@@ -14,19 +15,31 @@ namespace {
 
 // Starts, stops, jumps and volume changes move the gain over this many frames (about 1.5 ms),
 // which is short enough to sound immediate and long enough not to click.
-constexpr int kRampFrames = 64;
-constexpr float kRampStep = 1.0f / kRampFrames;
-constexpr float kSampleScale = 1.0f / 128.0f;
+constexpr int RAMP_FRAMES = 64;
+constexpr float RAMP_STEP = 1.0f / RAMP_FRAMES;
+constexpr float SAMPLE_SCALE = 1.0f / 128.0f;
 
 MixObserver mix_observer = nullptr;
 void* mix_observer_context = nullptr;
 SoundOutput* open_output = nullptr;
+float music_gain = 1.0f;
+float effects_gain = 1.0f;
 
-uint64_t step_for(int frequency) { return (static_cast<uint64_t>(frequency) << 32) / kOutputRate; }
+// Loudness follows the square of the percentage, so half way sounds about half as loud.
+float gain_for_percent(int percent) {
+    float share = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+    return share * share;
+}
+
+void scale(float* samples, int count, float gain) {
+    for (int i = 0; i < count; ++i) samples[i] *= gain;
+}
+
+uint64_t step_for(int frequency) { return (static_cast<uint64_t>(frequency) << 32) / OUTPUT_RATE; }
 
 // Hundredths of a decibel to a gain; the bottom of the range is silence.
 float gain_for(int hundredths_db) {
-    return hundredths_db <= kVolumeSilent ? 0.0f : static_cast<float>(std::pow(10.0, hundredths_db / 2000.0));
+    return hundredths_db <= VOLUME_SILENT ? 0.0f : static_cast<float>(std::pow(10.0, hundredths_db / 2000.0));
 }
 
 // Pan attenuates one side only, as a balance control does.
@@ -36,7 +49,7 @@ void update_targets(SoundBuffer* buffer) {
     buffer->target_right = volume * gain_for(buffer->pan < 0 ? buffer->pan : 0);
 }
 
-float ramp(float gain, float target) { return gain + std::clamp(target - gain, -kRampStep, kRampStep); }
+float ramp(float gain, float target) { return gain + std::clamp(target - gain, -RAMP_STEP, RAMP_STEP); }
 
 // The sample under the cursor, linearly interpolated towards the next one; past the end of a
 // sound played once it leans towards silence.
@@ -46,7 +59,7 @@ float sample_at(const uint8_t* samples, uint32_t size, const SoundCursor& cursor
     int next_index = index + 1 < size ? samples[index + 1] : cursor.looping ? samples[0] : 128;
     float current = static_cast<float>(samples[index]) - 128.0f;
     float next = static_cast<float>(next_index) - 128.0f;
-    return (current + (next - current) * fraction) * kSampleScale;
+    return (current + (next - current) * fraction) * SAMPLE_SCALE;
 }
 
 // Moves the cursor one frame on; false once a sound played once has run out.
@@ -81,7 +94,7 @@ void render_tail(SoundBuffer* buffer, float* left, float* right, int frame_count
     const uint8_t* samples = buffer->samples->data();
     const uint32_t size = static_cast<uint32_t>(buffer->samples->size());
     for (int i = 0; i < frame_count && buffer->tail_frames > 0; ++i) {
-        float fade = static_cast<float>(buffer->tail_frames--) * kRampStep;
+        float fade = static_cast<float>(buffer->tail_frames--) * RAMP_STEP;
         float value = sample_at(samples, size, buffer->tail) * fade;
         left[i] += value * buffer->tail_left;
         right[i] += value * buffer->tail_right;
@@ -95,7 +108,7 @@ void fade_out_current(SoundBuffer* buffer) {
     buffer->tail = buffer->cursor;
     buffer->tail_left = buffer->gain_left;
     buffer->tail_right = buffer->gain_right;
-    buffer->tail_frames = kRampFrames;
+    buffer->tail_frames = RAMP_FRAMES;
     buffer->gain_left = buffer->gain_right = 0.0f;
 }
 
@@ -107,21 +120,36 @@ int16_t to_pcm16(float value) {
 
 void mix_frames(SoundOutput* output, int16_t* out, int frame_count) {
     while (frame_count > 0) {
-        int block = std::min(frame_count, kMixBlockFrames);
+        int block = std::min(frame_count, MIX_BLOCK_FRAMES);
         std::fill_n(output->left, block, 0.0f);
         std::fill_n(output->right, block, 0.0f);
         for (SoundBuffer* buffer : output->buffers) {
             if (buffer->tail_frames > 0) render_tail(buffer, output->left, output->right, block);
             if (buffer->playing) render_playing(buffer, output->left, output->right, block);
         }
-        if (output->source) output->source(output->source_context, output->left, output->right, block);
+        if (effects_gain != 1.0f) {
+            scale(output->left, block, effects_gain);
+            scale(output->right, block, effects_gain);
+        }
+        if (output->source && music_gain == 1.0f) {
+            output->source(output->source_context, output->left, output->right, block);
+        } else if (output->source) {
+            std::fill_n(output->music_left, block, 0.0f);
+            std::fill_n(output->music_right, block, 0.0f);
+            output->source(output->source_context, output->music_left, output->music_right, block);
+            for (int i = 0; i < block; ++i) {
+                output->left[i] += output->music_left[i] * music_gain;
+                output->right[i] += output->music_right[i] * music_gain;
+            }
+        }
+        limit_mix(output->left, output->right, block);
         for (int i = 0; i < block; ++i) {
             out[2 * i] = to_pcm16(output->left[i]);
             out[2 * i + 1] = to_pcm16(output->right[i]);
         }
-        wav_writer_append(&output->wav, out, block * kOutputChannels);
+        wav_writer_append(&output->wav, out, block * OUTPUT_CHANNELS);
         if (mix_observer) mix_observer(mix_observer_context, out, block);
-        out += block * kOutputChannels;
+        out += block * OUTPUT_CHANNELS;
         frame_count -= block;
     }
 }
@@ -129,7 +157,7 @@ void mix_frames(SoundOutput* output, int16_t* out, int frame_count) {
 SoundOutput* sound_output_open(const AudioSettings& settings) {
     auto output = std::make_unique<SoundOutput>();
     const std::string& wav_path = settings.wav_path;
-    if (!wav_path.empty() && !wav_writer_open(&output->wav, wav_path.c_str(), kOutputRate, kOutputChannels)) {
+    if (!wav_path.empty() && !wav_writer_open(&output->wav, wav_path.c_str(), OUTPUT_RATE, OUTPUT_CHANNELS)) {
         std::fprintf(stderr, "brindleway: cannot write the audio file %s\n", wav_path.c_str());
         return nullptr;
     }
@@ -148,6 +176,18 @@ void sound_output_close(SoundOutput* output) {
 }
 
 bool sound_output_audible(const SoundOutput* output) { return output && output->sink && output->sink->audible(); }
+
+void set_output_volumes(int music_percent, int effects_percent) {
+    std::unique_lock<std::mutex> guard;
+    if (open_output) guard = std::unique_lock(open_output->lock);
+    music_gain = gain_for_percent(music_percent);
+    effects_gain = gain_for_percent(effects_percent);
+}
+
+void sound_output_pause(bool paused) {
+    // Not under the device lock: SDL takes its own lock, which its callback holds while taking ours.
+    if (open_output && open_output->sink) open_output->sink->pause(paused);
+}
 
 void sound_output_set_source(SoundOutput* output, MixSource source, void* context) {
     std::lock_guard guard(output->lock);
@@ -168,7 +208,7 @@ void set_mix_observer(MixObserver observer, void* context) {
 }
 
 SoundBuffer* sound_buffer_create(SoundOutput* output, uint32_t bytes) {
-    if (!output || bytes < kBufferBytesMin || bytes > kBufferBytesMax) return nullptr;
+    if (!output || bytes < BUFFER_BYTES_MIN || bytes > BUFFER_BYTES_MAX) return nullptr;
     auto buffer = new SoundBuffer;
     buffer->output = output;
     buffer->samples = std::make_shared<std::vector<uint8_t>>(bytes, uint8_t{128});
@@ -232,7 +272,7 @@ bool sound_buffer_set_position(SoundBuffer* buffer, uint32_t byte_offset) {
 }
 
 bool sound_buffer_set_volume(SoundBuffer* buffer, int64_t hundredths_db) {
-    if (hundredths_db < kVolumeSilent || hundredths_db > kVolumeFull) return false;
+    if (hundredths_db < VOLUME_SILENT || hundredths_db > VOLUME_FULL) return false;
     std::lock_guard guard(buffer->output->lock);
     buffer->volume = static_cast<int>(hundredths_db);
     update_targets(buffer);
@@ -240,7 +280,7 @@ bool sound_buffer_set_volume(SoundBuffer* buffer, int64_t hundredths_db) {
 }
 
 bool sound_buffer_set_frequency(SoundBuffer* buffer, int64_t samples_per_second) {
-    if (samples_per_second < kFrequencyMin || samples_per_second > kFrequencyMax) return false;
+    if (samples_per_second < FREQUENCY_MIN || samples_per_second > FREQUENCY_MAX) return false;
     std::lock_guard guard(buffer->output->lock);
     buffer->frequency = static_cast<int>(samples_per_second);
     buffer->cursor.step = step_for(buffer->frequency);
@@ -248,7 +288,7 @@ bool sound_buffer_set_frequency(SoundBuffer* buffer, int64_t samples_per_second)
 }
 
 bool sound_buffer_set_pan(SoundBuffer* buffer, int64_t hundredths_db) {
-    if (hundredths_db < kPanLeft || hundredths_db > kPanRight) return false;
+    if (hundredths_db < PAN_LEFT || hundredths_db > PAN_RIGHT) return false;
     std::lock_guard guard(buffer->output->lock);
     buffer->pan = static_cast<int>(hundredths_db);
     update_targets(buffer);
@@ -258,7 +298,7 @@ bool sound_buffer_set_pan(SoundBuffer* buffer, int64_t hundredths_db) {
 int sound_buffer_status(SoundBuffer* buffer) {
     std::lock_guard guard(buffer->output->lock);
     if (!buffer->playing) return 0;
-    return kStatusPlaying | (buffer->cursor.looping ? kStatusLooping : 0);
+    return STATUS_PLAYING | (buffer->cursor.looping ? STATUS_LOOPING : 0);
 }
 
 }  // namespace platform

@@ -14,23 +14,23 @@ namespace platform {
 struct SoundOutput;
 struct SoundBuffer;
 
-constexpr int kOutputRate = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kDefaultBufferFrequency = 22050;
+constexpr int OUTPUT_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int DEFAULT_BUFFER_FREQUENCY = 22050;
 // The largest frames block mixed in one go; also the SDL device's buffer length.
-constexpr int kMixBlockFrames = 512;
+constexpr int MIX_BLOCK_FRAMES = 512;
 
-constexpr int kVolumeSilent = -10000;  // hundredths of a decibel
-constexpr int kVolumeFull = 0;
-constexpr int kPanLeft = -10000;  // right channel attenuated by 100 dB
-constexpr int kPanRight = 10000;
-constexpr int kFrequencyMin = 100;
-constexpr int kFrequencyMax = 100000;
-constexpr uint32_t kBufferBytesMin = 4;
-constexpr uint32_t kBufferBytesMax = 0x0FFFFFFF;
+constexpr int VOLUME_SILENT = -10000;  // hundredths of a decibel
+constexpr int VOLUME_FULL = 0;
+constexpr int PAN_LEFT = -10000;  // right channel attenuated by 100 dB
+constexpr int PAN_RIGHT = 10000;
+constexpr int FREQUENCY_MIN = 100;
+constexpr int FREQUENCY_MAX = 100000;
+constexpr uint32_t BUFFER_BYTES_MIN = 4;
+constexpr uint32_t BUFFER_BYTES_MAX = 0x0FFFFFFF;
 
-constexpr int kStatusPlaying = 1;
-constexpr int kStatusLooping = 4;
+constexpr int STATUS_PLAYING = 1;
+constexpr int STATUS_LOOPING = 4;
 
 // Where the mix goes and what plays the music, chosen once at start-up.
 struct AudioSettings {
@@ -55,8 +55,15 @@ void sound_output_set_source(SoundOutput* output, MixSource source, void* contex
 // Runs `action(context)` under the device lock, for callers that keep state the mixer reads.
 void sound_output_locked(SoundOutput* output, void (*action)(void* context), void* context);
 
+// The player's volumes, in percent of full (0..100): the music scales the source, the effects
+// every buffer, on top of the buffers' own volumes. Both 100 leave the mix exactly as it was.
+void set_output_volumes(int music_percent, int effects_percent);
+
+// Holds the output still (a paused sound card plays nothing and moves nothing on) or lets it go on.
+void sound_output_pause(bool paused);
+
 // A new, silent buffer of `bytes` samples at 22,050 Hz, full volume, centred, stopped.
-// Null when the size is outside kBufferBytesMin..kBufferBytesMax.
+// Null when the size is outside BUFFER_BYTES_MIN..BUFFER_BYTES_MAX.
 SoundBuffer* sound_buffer_create(SoundOutput* output, uint32_t bytes);
 // Copies `bytes` samples into the buffer from `offset`; false when they do not fit.
 bool sound_buffer_write(SoundBuffer* buffer, uint32_t offset, const uint8_t* samples, uint32_t bytes);
@@ -68,13 +75,13 @@ void sound_buffer_release(SoundBuffer* buffer);
 bool sound_buffer_play(SoundBuffer* buffer, bool looping);
 bool sound_buffer_stop(SoundBuffer* buffer);
 bool sound_buffer_set_position(SoundBuffer* buffer, uint32_t byte_offset);
-// Refused (false, value kept) outside kVolumeSilent..kVolumeFull.
+// Refused (false, value kept) outside VOLUME_SILENT..VOLUME_FULL.
 bool sound_buffer_set_volume(SoundBuffer* buffer, int64_t hundredths_db);
-// Refused (false, value kept) outside kFrequencyMin..kFrequencyMax.
+// Refused (false, value kept) outside FREQUENCY_MIN..FREQUENCY_MAX.
 bool sound_buffer_set_frequency(SoundBuffer* buffer, int64_t samples_per_second);
-// Refused (false, value kept) outside kPanLeft..kPanRight.
+// Refused (false, value kept) outside PAN_LEFT..PAN_RIGHT.
 bool sound_buffer_set_pan(SoundBuffer* buffer, int64_t hundredths_db);
-// kStatusPlaying, plus kStatusLooping while playing in a loop.
+// STATUS_PLAYING, plus STATUS_LOOPING while playing in a loop.
 int sound_buffer_status(SoundBuffer* buffer);
 
 }  // namespace platform

@@ -20,9 +20,9 @@ struct SoundCursor {
 struct SoundBuffer {
     SoundOutput* output = nullptr;
     std::shared_ptr<std::vector<uint8_t>> samples;
-    int volume = kVolumeFull;
+    int volume = VOLUME_FULL;
     int pan = 0;
-    int frequency = kDefaultBufferFrequency;
+    int frequency = DEFAULT_BUFFER_FREQUENCY;
     float target_left = 1.0f, target_right = 1.0f;  // from volume and pan
 
     bool playing = false;
@@ -43,9 +43,11 @@ struct SoundOutput {
     MixSource source = nullptr;
     void* source_context = nullptr;
     WavWriter wav;
-    float left[kMixBlockFrames] = {};
-    float right[kMixBlockFrames] = {};
-    int16_t frames[kMixBlockFrames * kOutputChannels] = {};
+    float left[MIX_BLOCK_FRAMES] = {};
+    float right[MIX_BLOCK_FRAMES] = {};
+    float music_left[MIX_BLOCK_FRAMES] = {};  // the source's block, while the music is turned down
+    float music_right[MIX_BLOCK_FRAMES] = {};
+    int16_t frames[MIX_BLOCK_FRAMES * OUTPUT_CHANNELS] = {};
     std::unique_ptr<SoundOutputSink> sink;
 };
 
@@ -57,6 +59,8 @@ class SoundOutputSink {
 public:
     virtual ~SoundOutputSink() = default;
     virtual bool audible() const = 0;
+    // Only a sound card's sink holds still; the others follow the game's own clock.
+    virtual void pause(bool /*paused*/) {}
 };
 
 // The sink this build uses (each build has its own): the sound card when asked for and there is one.

@@ -26,9 +26,9 @@ private:
     static void on_clock(uint32_t ms) {
         std::lock_guard guard(target->lock);
         elapsed_ms += ms;
-        const uint64_t due = elapsed_ms * kOutputRate / 1000;
+        const uint64_t due = elapsed_ms * OUTPUT_RATE / 1000;
         while (mixed_frames < due) {
-            int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames, kMixBlockFrames));
+            int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames, MIX_BLOCK_FRAMES));
             mix_frames(target, target->frames, block);
             mixed_frames += static_cast<uint64_t>(block);
         }

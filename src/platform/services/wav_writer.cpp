@@ -7,7 +7,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "samples are written in host order");
 
-constexpr long kHeaderBytes = 44;
+constexpr long HEADER_BYTES = 44;
 
 void put16(uint8_t* at, uint32_t value) {
     at[0] = static_cast<uint8_t>(value);
@@ -22,10 +22,10 @@ void put32(uint8_t* at, uint32_t value) {
 void write_header(WavWriter* writer) {
     const uint32_t rate = static_cast<uint32_t>(writer->rate), channels = static_cast<uint32_t>(writer->channels);
     // A file past 4 GB keeps the largest size the fields can hold.
-    uint32_t data = writer->data_bytes > 0xFFFFFFFFull - kHeaderBytes ? 0xFFFFFFFFu - kHeaderBytes
+    uint32_t data = writer->data_bytes > 0xFFFFFFFFull - HEADER_BYTES ? 0xFFFFFFFFu - HEADER_BYTES
                                                                       : static_cast<uint32_t>(writer->data_bytes);
-    uint8_t header[kHeaderBytes] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
-    put32(header + 4, data + kHeaderBytes - 8);
+    uint8_t header[HEADER_BYTES] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    put32(header + 4, data + HEADER_BYTES - 8);
     put32(header + 16, 16);
     put16(header + 20, 1);  // PCM
     put16(header + 22, channels);

@@ -41,7 +41,7 @@ const CodeName CODES[] = {
 };
 
 // After a longer gap (a hidden tab, a debugger stop) the game resumes where it was rather than racing.
-constexpr int kMostTurnsPerFrame = 10;
+constexpr int MOST_TURNS_PER_FRAME = 10;
 
 bool cursor_shown = true;
 
@@ -137,7 +137,7 @@ void web_run_turns(bool (*turn)(), uint32_t period_ms) {
         const double now = next_animation_frame();
         if (due < 0.0) due = now;
         for (int ran = 0; due <= now; ++ran) {
-            if (ran == kMostTurnsPerFrame) {
+            if (ran == MOST_TURNS_PER_FRAME) {
                 due = now + period_ms;
                 break;
             }

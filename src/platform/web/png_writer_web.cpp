@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t kStoredBlockMax = 65535;
+constexpr size_t STORED_BLOCK_MAX = 65535;
 
 uint32_t crc32(const std::string& bytes, size_t from) {
     static const std::array<uint32_t, 256> table = [] {
@@ -51,8 +51,8 @@ void chunk(std::string* out, const char* type, const std::string& data) {
 // The scanlines as a zlib stream of stored blocks.
 std::string zlib_stored(const std::string& raw) {
     std::string z = "\x78\x01";
-    for (size_t at = 0; at < raw.size() || at == 0; at += kStoredBlockMax) {
-        const size_t length = std::min(kStoredBlockMax, raw.size() - at);
+    for (size_t at = 0; at < raw.size() || at == 0; at += STORED_BLOCK_MAX) {
+        const size_t length = std::min(STORED_BLOCK_MAX, raw.size() - at);
         z.push_back(at + length >= raw.size() ? 1 : 0);
         for (uint32_t v : {static_cast<uint32_t>(length), static_cast<uint32_t>(~length & 0xFFFF)}) {
             z.push_back(static_cast<char>(v & 0xFF));

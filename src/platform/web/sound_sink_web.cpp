@@ -11,10 +11,10 @@ namespace platform {
 namespace {
 
 // The largest block the page's audio node asks for at once.
-constexpr int kPageBlockFrames = 4096;
+constexpr int PAGE_BLOCK_FRAMES = 4096;
 
 SoundOutput* page_output = nullptr;
-int16_t page_pcm[kPageBlockFrames * kOutputChannels];
+int16_t page_pcm[PAGE_BLOCK_FRAMES * OUTPUT_CHANNELS];
 
 class PageAudioSink final : public SoundOutputSink {
 public:
@@ -32,12 +32,12 @@ std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound
 
 }  // namespace platform
 
-// The page's audio node: mixes `frames` frames (at most kPageBlockFrames) and returns them, interleaved.
+// The page's audio node: mixes `frames` frames (at most PAGE_BLOCK_FRAMES) and returns them, interleaved.
 extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* brindleway_mix_audio(int frames) {
     using namespace platform;
-    frames = std::clamp(frames, 0, kPageBlockFrames);
+    frames = std::clamp(frames, 0, PAGE_BLOCK_FRAMES);
     if (!page_output) {
-        std::fill_n(page_pcm, frames * kOutputChannels, int16_t{0});
+        std::fill_n(page_pcm, frames * OUTPUT_CHANNELS, int16_t{0});
         return page_pcm;
     }
     std::lock_guard guard(page_output->lock);

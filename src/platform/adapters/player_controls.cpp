@@ -1,0 +1,112 @@
+#include "platform/adapters/player_controls.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/adapters/notices.h"
+#include "platform/adapters/png_writer.h"
+#include "platform/services/display_device.h"
+#include "platform/services/sound_device.h"
+
+namespace platform {
+namespace {
+
+constexpr int VOLUME_STEP = 10;
+Options bound;
+
+void step(int* volume, int by) { *volume = std::clamp(*volume + by, 0, 100); }
+
+bool make_folder(const std::string& folder, std::string* error) {
+    size_t slash = folder.rfind('/');
+    if (slash != std::string::npos && slash > 0) mkdir(folder.substr(0, slash).c_str(), 0755);
+    if (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) return true;
+    *error = "cannot make " + folder + ": " + std::strerror(errno);
+    return false;
+}
+
+// Sends the volumes (or silence, muted) to the mixer.
+void apply_volumes(const Options& options) {
+    set_output_volumes(options.mute ? 0 : options.music_volume, options.mute ? 0 : options.effects_volume);
+}
+
+}  // namespace
+
+void bind_player_settings(const Options& options) {
+    bound = options;
+    apply_volumes(bound);
+}
+
+Options& player_settings() { return bound; }
+
+void player_control(PlayerControl control, Options* options) {
+    char notice[128];
+    switch (control) {
+        case PlayerControl::MUTE:
+            options->mute = !options->mute;
+            std::snprintf(notice, sizeof notice, "%s", options->mute ? "Sound off" : "Sound on");
+            break;
+        case PlayerControl::MUSIC_DOWN:
+        case PlayerControl::MUSIC_UP:
+            step(&options->music_volume, control == PlayerControl::MUSIC_UP ? VOLUME_STEP : -VOLUME_STEP);
+            std::snprintf(notice, sizeof notice, "Music %d%%%s", options->music_volume,
+                          options->mute ? " (muted)" : "");
+            break;
+        case PlayerControl::EFFECTS_DOWN:
+        case PlayerControl::EFFECTS_UP:
+            step(&options->effects_volume, control == PlayerControl::EFFECTS_UP ? VOLUME_STEP : -VOLUME_STEP);
+            std::snprintf(notice, sizeof notice, "Effects %d%%%s", options->effects_volume,
+                          options->mute ? " (muted)" : "");
+            break;
+        case PlayerControl::SCREENSHOT: {
+            std::string error;
+            std::string path = save_screenshot(screenshot_folder(), &error);
+            if (path.empty()) {
+                std::fprintf(stderr, "brindleway: no screenshot: %s\n", error.c_str());
+                std::snprintf(notice, sizeof notice, "Screenshot failed (see the log)");
+            } else {
+                std::snprintf(notice, sizeof notice, "Saved %s", path.substr(path.rfind('/') + 1).c_str());
+            }
+            break;
+        }
+    }
+    apply_volumes(*options);
+    show_notice(notice);
+}
+
+std::string screenshot_folder() {
+    const char* pictures = std::getenv("XDG_PICTURES_DIR");
+    if (pictures && pictures[0] == '/') return std::string(pictures) + "/brindleway";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/Pictures/brindleway";
+}
+
+std::string save_screenshot(const std::string& folder, std::string* error) {
+    int width = 0, height = 0, pitch = 0;
+    const uint16_t* pixels = last_frame(&width, &height, &pitch);
+    if (!pixels) {
+        *error = "no picture shown yet";
+        return "";
+    }
+    if (!make_folder(folder, error)) return "";
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    std::string path;
+    struct stat info {};
+    for (int n = 1; n < 100; ++n) {  // a second one within the same second gets a number
+        path = folder + "/brindleway-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        if (stat(path.c_str(), &info) != 0) break;
+    }
+    if (!write_png(path, pixels, width, height, pitch, display_pixel_format(), error)) return "";
+    return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// The player's own keys in a window, which the game never sees: mute, the two volumes, screenshots.
+#pragma once
+#include <string>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+enum class PlayerControl {
+    MUTE,          // M
+    MUSIC_DOWN,    // F9
+    MUSIC_UP,      // F10
+    EFFECTS_DOWN,  // Shift+F9
+    EFFECTS_UP,    // Shift+F10
+    SCREENSHOT,    // F12
+};
+
+// The settings the player may change while the game runs (volumes, mute, full screen): bound from
+// the options at start-up, sent on to the mixer, and read back at exit to be saved.
+void bind_player_settings(const Options& options);
+Options& player_settings();
+
+// Carries the control out on the settings and shows a notice of what it did.
+void player_control(PlayerControl control, Options* settings);
+
+// $XDG_PICTURES_DIR/brindleway, or ~/Pictures/brindleway.
+std::string screenshot_folder();
+// Writes the last presented frame as a PNG in the folder (made when missing), named by the date
+// and time. The file's path, or empty with the reason in `error`.
+std::string save_screenshot(const std::string& folder, std::string* error);
+
+}  // namespace platform

@@ -1,0 +1,289 @@
+// The settings file, read with inih; saved by rewriting only the lines of what changed.
+#include "platform/adapters/settings.h"
+
+#include <ini.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr off_t MOST_BYTES = 64 * 1024;  // far more than any settings file
+
+struct IntSetting {
+    const char* name;
+    int Options::*field;
+    int low, high;
+};
+struct BoolSetting {
+    const char* name;
+    bool Options::*field;
+};
+
+const IntSetting INT_SETTINGS[] = {
+    {"scale", &Options::scale, 1, 8},
+    {"music_volume", &Options::music_volume, 0, 100},
+    {"effects_volume", &Options::effects_volume, 0, 100},
+    {"game_speed", &Options::game_speed, 50, 100},
+};
+const BoolSetting BOOL_SETTINGS[] = {
+    {"fullscreen", &Options::fullscreen},
+    {"integer_scaling", &Options::integer_scaling},
+    {"mute", &Options::mute},
+    {"pause_on_focus_loss", &Options::pause_on_focus_loss},
+};
+
+// inih reads the text a line at a time through next_line, which counts the lines, so each
+// warning can name its line.
+struct Reading {
+    const std::string* text = nullptr;
+    const std::string* path = nullptr;
+    Options* options = nullptr;
+    std::vector<std::string>* warnings = nullptr;
+    size_t at = 0;
+    int line = 0;
+    std::string line_text;
+    bool line_taken = true;  // the handler saw it, or it was already warned about
+};
+
+void warn(Reading* r, const std::string& what) {
+    r->warnings->push_back(*r->path + ":" + std::to_string(r->line) + ": " + what);
+}
+
+// inih calls back for nothing but settings: a skipped line that is not blank, a comment or a
+// section header was one it could not read.
+void check_skipped_line(Reading* r) {
+    if (r->line_taken) return;
+    size_t first = r->line_text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return;
+    char c = r->line_text[first];
+    if (c == ';' || c == '#' || (c == '[' && r->line_text.find(']') != std::string::npos)) return;
+    warn(r, "cannot read '" + r->line_text.substr(first, r->line_text.find_last_not_of(" \t\r\n") + 1 - first) +
+                "' (settings are 'name = value' lines)");
+}
+
+char* next_line(char* buffer, int size, void* stream) {
+    Reading* r = static_cast<Reading*>(stream);
+    check_skipped_line(r);
+    if (r->at >= r->text->size()) return nullptr;
+    size_t end = r->text->find('\n', r->at);
+    end = end == std::string::npos ? r->text->size() : end + 1;
+    r->line_text.assign(*r->text, r->at, end - r->at);
+    r->at = end;
+    ++r->line;
+    r->line_taken = false;
+    if (r->line_text.size() >= static_cast<size_t>(size)) {
+        warn(r, "the line is too long");
+        r->line_taken = true;
+        r->line_text.clear();
+    }
+    std::memcpy(buffer, r->line_text.c_str(), r->line_text.size() + 1);
+    return buffer;
+}
+
+bool parse_bool(const char* text, bool* out) {
+    for (const char* yes : {"true", "yes", "on", "1"})
+        if (strcasecmp(text, yes) == 0) return *out = true, true;
+    for (const char* no : {"false", "no", "off", "0"})
+        if (strcasecmp(text, no) == 0) return *out = false, true;
+    return false;
+}
+
+bool parse_whole(const char* text, long* out) {
+    char* end = nullptr;
+    errno = 0;
+    *out = std::strtol(text, &end, 10);
+    return *text && errno == 0 && *end == '\0';
+}
+
+// Applies one setting, or says what was wrong with it.
+std::string apply(Options* options, const std::string& section, const char* name, const char* value) {
+    if (!section.empty()) return "unknown section [" + section + "]";
+    std::string quoted = std::string(" '") + value + "'";
+    for (const IntSetting& s : INT_SETTINGS) {
+        if (std::strcmp(name, s.name) != 0) continue;
+        long v = 0;
+        bool speed = std::strcmp(name, "game_speed") == 0;
+        if (!parse_whole(value, &v) || v < s.low || v > s.high || (speed && v != 100 && v != 75 && v != 50))
+            return std::string(name) + quoted + " is not " +
+                   (speed ? std::string("100, 75 or 50")
+                          : "a whole number from " + std::to_string(s.low) + " to " + std::to_string(s.high));
+        options->*s.field = static_cast<int>(v);
+        return "";
+    }
+    for (const BoolSetting& s : BOOL_SETTINGS) {
+        if (std::strcmp(name, s.name) != 0) continue;
+        if (!parse_bool(value, &(options->*s.field))) return std::string(name) + quoted + " is not true or false";
+        return "";
+    }
+    if (std::strcmp(name, "soundfont") == 0) {
+        if (!*value) return "soundfont needs the path of a SoundFont file";
+        options->soundfont = value;
+        return "";
+    }
+    return std::string("unknown setting '") + name + "'";
+}
+
+int on_setting(void* user, const char* section, const char* name, const char* value) {
+    Reading* r = static_cast<Reading*>(user);
+    r->line_taken = true;
+    std::string wrong = apply(r->options, section, name, value);
+    if (!wrong.empty()) warn(r, wrong + "; it keeps its default");
+    return 1;
+}
+
+// The file's text: false when it is missing, or not a settings file (then with the reason).
+bool read_text(const std::string& path, std::string* text, std::string* reason) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) *reason = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *reason = "not a file";
+        return false;
+    }
+    if (info.st_size > MOST_BYTES) {
+        *reason = "too big for a settings file (" + std::to_string(info.st_size) + " bytes)";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *reason = std::strerror(errno);
+        return false;
+    }
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 && text->size() <= MOST_BYTES) text->append(chunk, n);
+    std::fclose(file);
+    for (char c : *text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\n' && c != '\r' && c != '\t') {
+            *reason = "not a text file";
+            text->clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+// "name = value" lines of the settings the game changes, for those that differ.
+std::vector<std::pair<std::string, std::string>> changes(const Options& before, const Options& now) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    if (before.fullscreen != now.fullscreen) out.emplace_back("fullscreen", flag(now.fullscreen));
+    if (before.music_volume != now.music_volume) out.emplace_back("music_volume", std::to_string(now.music_volume));
+    if (before.effects_volume != now.effects_volume)
+        out.emplace_back("effects_volume", std::to_string(now.effects_volume));
+    if (before.mute != now.mute) out.emplace_back("mute", flag(now.mute));
+    return out;
+}
+
+// The name of a "name = value" line, or empty.
+std::string name_of(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t");
+    size_t equals = line.find('=');
+    if (first == std::string::npos || equals == std::string::npos || equals < first) return "";
+    size_t last = line.find_last_not_of(" \t", equals - 1);
+    return last == std::string::npos || last < first ? "" : line.substr(first, last + 1 - first);
+}
+
+std::string rewritten(const std::string& text, std::vector<std::pair<std::string, std::string>> left) {
+    std::string out;
+    bool top = true;  // settings of ours live before the first section
+    auto put_left = [&] {
+        for (const auto& [name, value] : left) out += name + " = " + value + "\n";
+        left.clear();
+    };
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        size_t first = line.find_first_not_of(" \t");
+        if (top && first != std::string::npos && line[first] == '[') {
+            put_left();
+            top = false;
+        }
+        std::string name = top ? name_of(line) : "";
+        auto change = std::find_if(left.begin(), left.end(), [&](const auto& c) { return c.first == name; });
+        if (!name.empty() && change != left.end()) {
+            out += change->first + " = " + change->second + "\n";
+            left.erase(change);
+        } else {
+            out += line + "\n";
+        }
+    }
+    put_left();
+    return out;
+}
+
+// Makes the folder that holds `path`, and its parent, when they are missing.
+void make_folders(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return;
+    std::string folder = path.substr(0, slash);
+    make_folders(folder);
+    mkdir(folder.c_str(), 0755);
+}
+
+}  // namespace
+
+std::string default_settings_path() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') return std::string(config) + "/brindleway/brindleway.ini";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.config/brindleway/brindleway.ini";
+}
+
+void parse_settings(const std::string& text, const std::string& path, Options* options,
+                    std::vector<std::string>* warnings) {
+    Reading reading;
+    reading.text = &text;
+    reading.path = &path;
+    reading.options = options;
+    reading.warnings = warnings;
+    ini_parse_stream(next_line, &reading, on_setting, &reading);
+}
+
+void read_settings(const std::string& path, Options* options, std::vector<std::string>* warnings) {
+    std::string text, reason;
+    if (read_text(path, &text, &reason))
+        parse_settings(text, path, options, warnings);
+    else if (!reason.empty())
+        warnings->push_back(path + ": " + reason + "; using the default settings");
+}
+
+bool save_settings(const std::string& path, const Options& before, const Options& now, std::string* warning) {
+    auto left = changes(before, now);
+    if (left.empty()) return true;
+    std::string text, unreadable;
+    read_text(path, &text, &unreadable);
+    if (!unreadable.empty()) {
+        *warning = "cannot save the settings to " + path + ": " + unreadable;
+        return false;
+    }
+    std::string out = rewritten(text, left);
+    make_folders(path);
+    std::string temporary = path + ".new";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    bool ok = file && std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    ok = file && std::fflush(file) == 0 && fsync(fileno(file)) == 0 && ok;
+    int why = errno;
+    if (file && std::fclose(file) != 0 && ok) ok = false, why = errno;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, why = errno;
+    if (!ok) {
+        if (file) std::remove(temporary.c_str());
+        *warning = "cannot save the settings to " + path + ": " + std::strerror(why);
+    }
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The install as a player gets it: installed into a scratch root (DESTDIR), the program started from
+# another folder finds its files by itself and plays the whole game to the win screen; the desktop
+# entry, metainfo and man page pass their validators, the man page lists every option of --help, and
+# the icons have their sizes.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+for tool in desktop-file-validate appstreamcli groff identify; do
+  command -v "$tool" >/dev/null || { echo "install test needs $tool (desktop-file-utils, appstream, groff-base, imagemagick)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$work/root/usr"
+[ -x "$usr/games/brindleway" ] || fail "no program in usr/games"
+[ -f "$usr/share/games/brindleway/menu.bmp" ] || fail "no game files in usr/share/games/brindleway"
+leftovers=$(find "$usr/share/games/brindleway" -name '.stamp*' -o -name contact)
+[ -z "$leftovers" ] || fail "build files installed: $leftovers"
+
+# Played from another folder, told nothing about where the files are.
+mkdir "$work/elsewhere"
+(cd "$work/elsewhere" && env -u BRINDLEWAY_DATA "$usr/games/brindleway" --headless --frames 8445 --seed 20240611 \
+  --input "$source/tests/scripts/full_game.txt" --trace "$work/trace.jsonl" 2> "$work/stderr.txt") ||
+  fail "the installed game exited with $?: $(cat "$work/stderr.txt")"
+! grep -E "none of the game's files|missing or unreadable" "$work/stderr.txt" || fail "the installed game lacks files"
+grep -q '"game_state":4' "$work/trace.jsonl" || fail "the installed game never reached the win screen"
+echo "the installed game played from $work/elsewhere to the win screen"
+
+desktop-file-validate "$usr/share/applications/brindleway.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml || fail "metainfo"
+man_page="$work/brindleway.6"
+gzip -dc "$usr/share/man/man6/brindleway.6.gz" > "$man_page"
+warnings=$(groff -ww -man -z "$man_page" 2>&1)
+[ -z "$warnings" ] || fail "man page warnings: $warnings"
+man_text=$(groff -man -Tascii -P-cbou "$man_page" 2>/dev/null)
+for option in $("$usr/games/brindleway" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+  grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$man_text" || fail "the man page does not list $option"
+done
+echo "desktop entry, metainfo and man page pass; the man page lists every option of --help"
+
+icons="$usr/share/icons/hicolor"
+for size in 48 128 256; do
+  [ "$(identify -format '%wx%h' "$icons/${size}x${size}/apps/brindleway.png")" = "${size}x${size}" ] ||
+    fail "the ${size} pixel icon has the wrong size"
+done
+grep -q '<svg' "$icons/scalable/apps/brindleway.svg" || fail "no scalable icon"
+grep -q '^Icon=brindleway$' "$usr/share/applications/brindleway.desktop" || fail "the desktop entry names another icon"
+echo "install test passed"

@@ -1,0 +1,108 @@
+// The player's keys: volume steps and mute with their notices, and screenshots.
+#include "platform/adapters/player_controls.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "headless_game.h"
+#include "platform/adapters/notices.h"
+#include "platform/services/clock.h"
+#include "platform/services/display_device.h"
+#include "platform/services/sound_device.h"
+
+namespace {
+
+using platform::PlayerControl;
+
+TEST(PlayerControls, VolumeStepsStopAtTheEndsAndEachChangeShowsItsNotice) {
+    platform::Options options;
+    options.music_volume = 90;
+    options.effects_volume = 10;
+    const struct {
+        PlayerControl control;
+        const char* notice;
+        int music, effects;
+        bool mute;
+    } steps[] = {
+        {PlayerControl::MUSIC_UP, "Music 100%", 100, 10, false},
+        {PlayerControl::MUSIC_UP, "Music 100%", 100, 10, false},
+        {PlayerControl::MUSIC_DOWN, "Music 90%", 90, 10, false},
+        {PlayerControl::EFFECTS_DOWN, "Effects 0%", 90, 0, false},
+        {PlayerControl::EFFECTS_DOWN, "Effects 0%", 90, 0, false},
+        {PlayerControl::EFFECTS_UP, "Effects 10%", 90, 10, false},
+        {PlayerControl::MUTE, "Sound off", 90, 10, true},
+        {PlayerControl::MUSIC_DOWN, "Music 80% (muted)", 80, 10, true},
+        {PlayerControl::MUTE, "Sound on", 80, 10, false},
+    };
+    platform::use_virtual_clock(true);
+    platform::notices_open(640, 480);
+    for (const auto& s : steps) {
+        platform::player_control(s.control, &options);
+        ASSERT_NE(platform::current_notice(), nullptr);
+        EXPECT_STREQ(platform::current_notice(), s.notice);
+        EXPECT_EQ(options.music_volume, s.music);
+        EXPECT_EQ(options.effects_volume, s.effects);
+        EXPECT_EQ(options.mute, s.mute);
+    }
+    platform::advance_virtual_clock(1990);
+    EXPECT_NE(platform::current_notice(), nullptr);
+    platform::advance_virtual_clock(10);
+    EXPECT_EQ(platform::current_notice(), nullptr) << "a notice shows for two seconds";
+    platform::notices_close();
+    platform::set_output_volumes(100, 100);
+    platform::use_virtual_clock(false);
+}
+
+TEST(PlayerControls, ANoticeIsDrawnOnACopyAndTheGamesFrameStaysAsItWas) {
+    platform::use_virtual_clock(true);
+    ASSERT_TRUE(platform::notices_open(640, 480));
+    std::vector<uint16_t> frame(640 * 480, 0x1234);
+    int pitch = 0;
+    EXPECT_EQ(platform::with_notice(frame.data(), 640 * 2, &pitch), frame.data()) << "no notice, no copy";
+    platform::show_notice("Music 60%");
+    const uint16_t* shown = platform::with_notice(frame.data(), 640 * 2, &pitch);
+    ASSERT_NE(shown, frame.data());
+    int white = 0, dark = 0, same = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            uint16_t p = shown[y * (pitch / 2) + x];
+            white += p == 0xFFFF;
+            dark += p == 0x0000;
+            same += p == 0x1234;
+        }
+    EXPECT_GT(white, 50) << "the notice's letters";
+    EXPECT_GT(dark, 500) << "its box";
+    EXPECT_GT(same, 640 * 480 - 10000) << "the rest of the picture as the game drew it";
+    for (uint16_t p : frame) ASSERT_EQ(p, 0x1234);
+    platform::notices_close();
+    platform::use_virtual_clock(false);
+}
+
+TEST(PlayerControls, AScreenshotIsTheLastFrameAsAPngInAFolderMadeForIt) {
+    HeadlessGame game;
+    game.run(3);
+    char tmpl[] = "/tmp/brindleway-shots-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    std::string error;
+    std::string first = platform::save_screenshot(dir + "/Pictures/brindleway", &error);
+    ASSERT_FALSE(first.empty()) << error;
+    std::string second = platform::save_screenshot(dir + "/Pictures/brindleway", &error);
+    ASSERT_FALSE(second.empty()) << error;
+    EXPECT_NE(first, second) << "two within a second get names of their own";
+    struct stat info {};
+    ASSERT_EQ(stat(first.c_str(), &info), 0);
+    EXPECT_GT(info.st_size, 1000);
+    EXPECT_EQ(first.rfind(dir + "/Pictures/brindleway/brindleway-", 0), 0u) << first;
+    EXPECT_EQ(first.substr(first.size() - 4), ".png");
+
+    std::system(("touch '" + dir + "/blocked'").c_str());  // a file where the folder should be
+    EXPECT_TRUE(platform::save_screenshot(dir + "/blocked/brindleway", &error).empty());
+    EXPECT_NE(error.find(dir + "/blocked"), std::string::npos) << error;
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+}  // namespace
