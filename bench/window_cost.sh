@@ -48,7 +48,11 @@ measure() {
     }'
 }
 
-key() { xdotool key --clearmodifiers "$@"; }
+# Control is held over a whole turn or more: the game reads it when it takes the digit's key.
+jump_to_level() {
+  xdotool keydown Control_L; sleep 0.2; xdotool key "$1"; sleep 0.2; xdotool keyup Control_L
+  sleep 0.5; xdotool key Return  # past the level's help page
+}
 
 for game in "$@"; do
   log="$work/turns.log"
@@ -59,8 +63,9 @@ for game in "$@"; do
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   label=$(basename "$(dirname "$game")")/$(basename "$game")
   measure "$pid" "$log" menu "$label"
+  xdotool key s  # the menu closes on the slideshow
   for level in 1 2 3; do
-    key ctrl+$level
+    jump_to_level $level
     measure "$pid" "$log" "level$level" "$label"
   done
   kill "$pid"

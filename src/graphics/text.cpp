@@ -21,3 +21,7 @@ int draw_text_indexed(const char* text, int x, int y, int index, Surface surface
     uint32_t color = entry.red | static_cast<uint32_t>(entry.green) << 8 | static_cast<uint32_t>(entry.blue) << 16;
     return draw_text(text, x, y, color, surface);
 }
+
+int text_width(const char* text, int length) { return platform::text_width(text, length); }
+
+int text_line_height() { return platform::text_line_height(); }

@@ -1,6 +1,10 @@
 // Level 2's frame: the state after loading, the toilets and their order, room changes, the
 // exit, death, and the littles thrown both ways.
+#include <cstring>
+
+#include "graphics/text.h"
 #include "level2_fixture.h"
+#include "text_contrast.h"
 
 namespace {
 
@@ -199,6 +203,19 @@ TEST_F(PlayTest, FireThrowsRightOnlyAfterWalkingRight) {
     game_->press("C");
     frame();
     EXPECT_FLOAT_EQ(level2_player.littles[1].vx, -7) << "standing after walking left throws left";
+}
+
+TEST_F(PlayTest, TheHealthDisplayStandsOutFromEveryRoom) {
+    const char* widest = "HEALTH: 100";
+    const int width = text_width(widest, int(std::strlen(widest))), height = text_line_height();
+    ASSERT_GT(height, 10) << "the font is loaded";
+    for (int room = 0; room < LEVEL2_ROOMS; room++) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        ASSERT_EQ(level2.color_images[room].width, 640);
+        EXPECT_GE(
+            lowest_contrast_under(level2.color_images[room], LEVEL2_HEALTH_X, LEVEL2_HEALTH_Y, width, height, 0xFFFFFF),
+            kReadableContrast);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(GlyphFile, HoldsTheGlyphsFreeTypeRendersForTheNativeBuild) {
     ASSERT_TRUE(platform::rasterise_font(&native, &error)) << error;
     ASSERT_TRUE(platform::decode_glyphs(glyph_file_bytes(), &from_file)) << "the generator's glyph file";
     EXPECT_EQ(from_file.ascender, native.ascender);
+    EXPECT_EQ(from_file.line_height, native.line_height);
     int set_pixels = 0;
     for (int code = platform::FIRST_GLYPH; code <= platform::LAST_GLYPH; ++code) {
         SCOPED_TRACE(static_cast<char>(code));
@@ -42,7 +43,7 @@ TEST(GlyphFile, RefusesFilesCutShortDamagedOrTooLong) {
     platform::GlyphCache cache;
     ASSERT_TRUE(platform::decode_glyphs(good, &cache));
     std::string negative_width = good;
-    negative_width[8 + 2 + 4] = '\xFF', negative_width[8 + 2 + 5] = '\xFF';  // the first glyph's width
+    negative_width[8 + 4 + 4] = '\xFF', negative_width[8 + 4 + 5] = '\xFF';  // the first glyph's width
     const struct {
         const char* what;
         std::string bytes;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,7 +148,10 @@ TEST(CommandLine, ASlowerGameSpeedStretchesEachTurnAndChangesNothingElse) {
         ASSERT_EQ(stat((name + ".wav").c_str(), &info), 0);
         wav_bytes[i] = info.st_size - 44;
     }
-    EXPECT_NE(traces[0].find("\"game_state\":1"), std::string::npos) << "the run reached Level 1";
+    const std::vector<nlohmann::json> frames = trace_read(dir + "/100.jsonl");
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const nlohmann::json& f) {
+        return f.at("game_state") == 1;
+    })) << "the run reached Level 1";
     EXPECT_EQ(traces[1], traces[0]);
     EXPECT_EQ(traces[2], traces[0]);
     // The sound runs on the clock: 30, 40 and 60 ms of it a turn, at the same pitch.

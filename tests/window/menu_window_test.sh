@@ -24,7 +24,12 @@ white_in() {
   convert "$1" -crop "80x24+$((X + 445))+$((Y + $2))" +repage -fuzz 4% -fill black +opaque white \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-import -window root "$work/before.png"
+# The first frame comes once the game's files are read, which a loaded machine may take a while over.
+for _ in $(seq 1 20); do
+  import -window root "$work/before.png"
+  [ "$(white_in "$work/before.png" 170)" -gt 20 ] && break
+  sleep 0.5
+done
 xdotool key --clearmodifiers Down
 sleep 1
 import -window root "$work/after.png"

@@ -192,6 +192,17 @@ void part(cairo_t* cr, const RoomSolid& s) {
     }
 }
 
+// The enamel plate in the top-left corner that the health display is written on.
+void health_plate(cairo_t* cr) {
+    rounded_rect(cr, 2, 3, 114, 27, 4);
+    fill_outlined(cr, hex(0x27303A), 2);
+    for (double x : {5.5, 112.5}) {
+        circle_path(cr, x, 16.5, 1.5);
+        set_color(cr, STEEL);
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 Picture level2_color_picture(int room) {
@@ -204,5 +215,6 @@ Picture level2_color_picture(int room) {
         pipes(cr, room);
         for (const RoomBox& b : layout.ladders) ladder(cr, b);
         for (const RoomSolid& s : layout.solids) part(cr, s);
+        health_plate(cr);
     });
 }

@@ -13,6 +13,10 @@ constexpr int DOOR_X0 = 256, DOOR_X1 = 384;          // doorways up and down, an
 constexpr int DOOR_Y0 = 160, DOOR_Y1 = 320;          // doorways left and right
 constexpr int CORRIDOR_Y0 = 128, CORRIDOR_Y1 = 256;  // between rooms 7 and 10, where the boxes plug it
 constexpr int CORRIDOR_X1 = 172;
+// Bands kept dark for the white text over them: the frieze behind the dialogue's two rows and
+// the footboard under the health display.
+constexpr int FRIEZE_Y0 = 8, FRIEZE_Y1 = 54;
+constexpr int FOOTBOARD_Y = 452;
 
 struct Exits {
     bool left, right, up, down;
@@ -110,11 +114,20 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
     };
     switch (k.kind) {
         case BlockKind::back_wall: {
-            // Panelled wall with a skirting board along its foot.
+            // Panelled wall with a skirting board along its foot, under a dark frieze that the
+            // dialogue is written on.
             face(wall, darker(wall, 0.35), 10);
             for (double px = x + 20; px + 30 < x + w; px += 64) {
-                rounded_rect(cr, px, y + 18, 40, h - 40, 3);
+                rounded_rect(cr, px, FRIEZE_Y1 + 4, 40, h - FRIEZE_Y1 - 16, 3);
                 set_color(cr, lighter(wall, 0.12));
+                cairo_fill(cr);
+            }
+            cairo_rectangle(cr, x, FRIEZE_Y0, w, FRIEZE_Y1 - FRIEZE_Y0);
+            set_color(cr, darker(wall, 0.6));
+            cairo_fill(cr);
+            for (double ry : {FRIEZE_Y0 - 2.0, double(FRIEZE_Y1)}) {
+                cairo_rectangle(cr, x, ry, w, 2);
+                set_color(cr, darker(wall, 0.25));
                 cairo_fill(cr);
             }
             break;
@@ -246,9 +259,28 @@ Picture level3_room_picture(int room) {
         paint_block(cr, k, plan.wall);
         cairo_restore(cr);
     }
-    // The room's name on its back wall, beside the doorway when there is one.
+    // A lintel over a doorway up, as dark as the frieze it carries on.
+    if (EXITS[room].up) {
+        cairo_rectangle(cr, DOOR_X0, FRIEZE_Y0 - 2, DOOR_X1 - DOOR_X0, FRIEZE_Y1 - FRIEZE_Y0 + 4);
+        set_color(cr, darker(plan.wall, 0.25));
+        cairo_fill(cr);
+        cairo_rectangle(cr, DOOR_X0, FRIEZE_Y0, DOOR_X1 - DOOR_X0, FRIEZE_Y1 - FRIEZE_Y0);
+        set_color(cr, darker(plan.wall, 0.6));
+        cairo_fill(cr);
+    }
+    // The footboard: the front ledge's top seen from above, either side of a doorway down.
+    for (const RoomBlock& k : plan.blocks) {
+        if (k.kind != BlockKind::front_ledge) continue;
+        cairo_rectangle(cr, k.x0, FOOTBOARD_Y, k.x1 - k.x0, FRONT_LEDGE - FOOTBOARD_Y);
+        set_color(cr, darker(plan.wall, 0.55));
+        cairo_fill(cr);
+        cairo_rectangle(cr, k.x0, FOOTBOARD_Y, k.x1 - k.x0, 2);
+        set_color(cr, darker(plan.wall, 0.2));
+        cairo_fill(cr);
+    }
+    // The room's name on its back wall under the frieze, beside the doorway when there is one.
     const double name_x = EXITS[room].up ? 128 : 320;
-    outlined_text(cr, name_x, 52, plan.name, 18, lighter(plan.wall, 0.8), OUTLINE, 2, Align::center);
+    outlined_text(cr, name_x, 78, plan.name, 17, lighter(plan.wall, 0.8), OUTLINE, 2, Align::center);
     return opaque_picture(canvas.surface);
 }
 

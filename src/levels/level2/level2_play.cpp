@@ -44,7 +44,7 @@ bool Level2::play_frame() {
     image_draw(&color_images[room], back_buffer_memory, back_buffer_pitch, color_key);
     char text[32];
     std::snprintf(text, sizeof text, "HEALTH: %d", level2_player.health);
-    draw_text(text, 8, 8, 0xFFFFFF, back_buffer);
+    draw_text(text, LEVEL2_HEALTH_X, LEVEL2_HEALTH_Y, 0xFFFFFF, back_buffer);
     back_buffer_unlock();
     if (message_timer != 0) {
         sprite_draw(&messages, back_buffer);

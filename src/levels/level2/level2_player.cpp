@@ -50,15 +50,7 @@ bool Level2Player::load(Sprite* water_surface) {
     sprite_set_animation(&sprite, STANDING);
     sprite_set_anim_speed(&sprite, 6);
     sprite.finished = 1;
-    level_picture_load("level2//littles.BMP");
-    for (Sprite& little : littles) {
-        if (!level_sprite_create(&little, -100, -100, 40, 17, 1, LEVEL2_ATTRIBUTES)) {
-            bitmap_unload(&load_bitmap);
-            return false;
-        }
-        sprite_load_frame(&little, &load_bitmap, 0, 2, 0, SPRITE_LOAD_CELLS);
-    }
-    bitmap_unload(&load_bitmap);
+    if (!littles_load(littles, 1, 2)) return false;
     next_little = 0;
     health = 100;
     return true;

@@ -22,6 +22,20 @@ constexpr int TOILET_BASE[TOILET_COUNT] = {375, 165, 160};
 
 }  // namespace
 
+bool littles_load(Sprite (&littles)[LITTLE_COUNT], int frames, int first_cell) {
+    level_picture_load("level2//littles.BMP");
+    for (Sprite& little : littles) {
+        if (!level_sprite_create(&little, -100, -100, 40, 17, frames, LEVEL2_ATTRIBUTES)) {
+            bitmap_unload(&load_bitmap);
+            return false;
+        }
+        for (int f = 0; f < frames; f++)
+            sprite_load_frame(&little, &load_bitmap, f, first_cell + f, 0, SPRITE_LOAD_CELLS);
+    }
+    bitmap_unload(&load_bitmap);
+    return true;
+}
+
 void Level2::room_pictures_load() {
     for (int i = 1; i <= LEVEL2_ROOMS; i++) {
         char file_name[32];

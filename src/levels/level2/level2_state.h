@@ -10,6 +10,7 @@ constexpr int LITTLE_COUNT = 10;
 constexpr int BARREL_COUNT = 3;
 constexpr int TOILET_COUNT = 3;
 constexpr int MESSAGE_COUNT = 7;
+constexpr int LEVEL2_HEALTH_X = 8, LEVEL2_HEALTH_Y = 8;  // the health display, white
 
 // Messages, by frame of the message sprite.
 enum Level2Message : int32_t {
@@ -134,5 +135,8 @@ extern int level2_music;
 
 // Every sprite of the level shares these.
 constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBLE;
+// Makes the littles someone throws, off screen, with `frames` frames from the cells of the littles
+// picture starting at first_cell; false when one could not be made.
+bool littles_load(Sprite (&littles)[LITTLE_COUNT], int frames, int first_cell);
 // Whether the locked back buffer (holding the room's scan picture) has the colour in the rectangle.
 bool scan_has(int x1, int y1, int x2, int y2, uint16_t color);

@@ -41,17 +41,7 @@ bool Plumber::load(float* y_of_player, float* x_of_player) {
     sprite_set_anim_speed(&sprite, 20);
     sprite.vx = static_cast<float>(speed);
     sprite.finished = 1;
-    level_picture_load("level2//littles.BMP");
-    for (Sprite& little : littles) {
-        if (!level_sprite_create(&little, -100, -100, 40, 17, 2, LEVEL2_ATTRIBUTES)) {
-            bitmap_unload(&load_bitmap);
-            return false;
-        }
-        sprite_load_frame(&little, &load_bitmap, 0, 0, 0, SPRITE_LOAD_CELLS);
-        sprite_load_frame(&little, &load_bitmap, 1, 1, 0, SPRITE_LOAD_CELLS);
-    }
-    bitmap_unload(&load_bitmap);
-    return true;
+    return littles_load(littles, 2, 0);
 }
 
 void Plumber::place_for_room(int room) {

@@ -1,6 +1,7 @@
 // One frame of Level 3: the room picture, the steps of the player, cookies and robot, and the
 // drawing of everything over the room with the dialogue line and the health display.
 #include <cstdio>
+#include <cstring>
 #include "audio/music.h"
 #include "graphics/text.h"
 #include "levels/level3/level3.h"
@@ -9,6 +10,17 @@
 namespace {
 
 constexpr uint32_t TEXT_WHITE = 0xFFFFFF;
+
+void draw_dialogue() {
+    DialogueRow rows[2];
+    char row[L3_DIALOGUE_SIZE];
+    const int count = l3_dialogue_rows(l3_dialogue_text, l3_dialogue_x, rows);
+    for (int i = 0; i < count; i++) {
+        std::memcpy(row, l3_dialogue_text + rows[i].start, rows[i].length);
+        row[rows[i].length] = '\0';
+        draw_text(row, rows[i].x, rows[i].y, TEXT_WHITE, back_buffer);
+    }
+}
 
 }  // namespace
 
@@ -38,8 +50,8 @@ void l3_draw() {
     if (l3_robot_health[l3_current_room] > 0) sprite_draw(&l3_robots[l3_current_room], back_buffer);
     if (l3_dialogue_timer > 0) {
         l3_dialogue_timer--;
-        draw_text(l3_dialogue_text, l3_dialogue_x, L3_DIALOGUE_Y, TEXT_WHITE, back_buffer);
+        draw_dialogue();
     }
     std::snprintf(l3_hud_text, sizeof l3_hud_text, "HEALTH: %d     ", l3_health);
-    draw_text(l3_hud_text, 530, 460, TEXT_WHITE, back_buffer);
+    draw_text(l3_hud_text, L3_HEALTH_X, L3_HEALTH_Y, TEXT_WHITE, back_buffer);
 }

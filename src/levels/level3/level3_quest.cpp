@@ -1,6 +1,9 @@
 // The people of the building: what they say, the boxes they have moved, and the win.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include "graphics/text.h"
 #include "levels/level3/level3_state.h"
 #include "shell/game_state.h"
 
@@ -85,6 +88,36 @@ void l3_say(const char* line, int x) {
     l3_dialogue_x = x;
     l3_dialogue_timer = L3_LINE_FRAMES;
     std::snprintf(l3_dialogue_text, sizeof l3_dialogue_text, "%s", line);
+}
+
+int l3_dialogue_rows(const char* line, int x, DialogueRow rows[2]) {
+    const int length = static_cast<int>(std::strlen(line));
+    auto width = [line](int start, int end) { return text_width(line + start, end - start); };
+    auto skip_spaces = [line, length](int i) {
+        while (i < length && line[i] == ' ') i++;
+        return i;
+    };
+    int count = 1;
+    rows[0] = {0, L3_DIALOGUE_Y, 0, length};
+    if (width(0, length) > L3_DIALOGUE_RIGHT) {
+        const int first = skip_spaces(0);
+        int best = -1, best_width = 0;
+        for (int i = first + 1; i < length; i++) {
+            if (line[i] != ' ' || line[i - 1] == ' ') continue;
+            const int widest = std::max(width(first, i), width(skip_spaces(i), length));
+            if (best < 0 || widest < best_width) best = i, best_width = widest;
+        }
+        if (best > 0) {
+            const int second = skip_spaces(best);
+            rows[0] = {0, L3_DIALOGUE_Y, first, best - first};
+            rows[1] = {0, L3_DIALOGUE_Y + text_line_height(), second, length - second};
+            count = 2;
+        }
+    }
+    int widest = 0;
+    for (int i = 0; i < count; i++) widest = std::max(widest, width(rows[i].start, rows[i].start + rows[i].length));
+    for (int i = 0; i < count; i++) rows[i].x = std::max(0, std::min(x, L3_DIALOGUE_RIGHT - widest));
+    return count;
 }
 
 void l3_talk() {

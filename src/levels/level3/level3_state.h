@@ -14,6 +14,7 @@ constexpr int L3_DIALOGUE_SIZE = 82;  // the longest line, 81 characters, and it
 constexpr int L3_HUD_SIZE = 80;
 constexpr int L3_LINE_FRAMES = 150;  // how long a dialogue line stays on screen
 constexpr int L3_DIALOGUE_Y = 15;
+constexpr int L3_HEALTH_X = 530, L3_HEALTH_Y = 460;  // the health display
 
 enum Direction : int32_t { DIR_DOWN = 0, DIR_UP = 1, DIR_RIGHT = 2, DIR_LEFT = 3 };
 
@@ -92,3 +93,13 @@ void l3_draw_people();
 void l3_win_check();
 // Writes a line of dialogue: its text, its x and its 150 frames on screen.
 void l3_say(const char* line, int x);
+
+// Where a line of dialogue is drawn. It starts at its x while it fits before the right edge and
+// further left when it would not; one wider than the screen is broken at the space that evens
+// its two rows best, both rows starting at one x and without the padding in front.
+constexpr int L3_DIALOGUE_RIGHT = 632;  // no row reaches past this column
+struct DialogueRow {
+    int x, y;
+    int start, length;  // the characters of the line this row shows
+};
+int l3_dialogue_rows(const char* line, int x, DialogueRow rows[2]);  // the number of rows

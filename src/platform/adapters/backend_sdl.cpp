@@ -8,12 +8,12 @@
 #include "platform/adapters/player_controls.h"
 #include "platform/adapters/quiet_stderr.h"
 #include "platform/adapters/window_art.h"
+#include "platform/adapters/window_present.h"
 #include "platform/backend_table.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
 #include "platform/services/sound_device.h"
-#include "platform/services/turn_log.h"
 
 namespace platform::detail {
 namespace {
@@ -22,9 +22,6 @@ constexpr int LOGICAL_WIDTH = 640;
 constexpr int LOGICAL_HEIGHT = 480;
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-int texture_format_bits = 0;
 SDL_Cursor* menu_cursor = nullptr;
 bool cursor_shown = true;
 
@@ -126,13 +123,6 @@ bool invisible_driver_unasked() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-void show_last_frame() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-}
-
 // While the window is behind another no turn runs and the sound holds still, so nothing (Level 1's
 // timer least of all) moves on; keys let go meanwhile are still let go.
 void wait_for_focus() {
@@ -146,7 +136,8 @@ void wait_for_focus() {
         if (event.type == SDL_KEYUP) handle_key(event.key, false);
         if (event.type != SDL_WINDOWEVENT) continue;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) show_last_frame();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_present_changed();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window_present_again();
     }
     sound_output_pause(false);
 }
@@ -175,16 +166,12 @@ bool sdl_open(const Options& options, std::string* error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow("Brindleway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               LOGICAL_WIDTH * options.scale, LOGICAL_HEIGHT * options.scale, flags);
-    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!window || !renderer) {
+    if (!window || !window_present_open(window, options.integer_scaling)) {
         *error = std::string("cannot open a window (") + SDL_GetError() +
                  "); is a display available? Use --headless to run without one";
         sdl_close();
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
-    SDL_RenderSetIntegerScale(renderer, options.integer_scaling ? SDL_TRUE : SDL_FALSE);
     set_window_art();
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     return true;
@@ -192,12 +179,9 @@ bool sdl_open(const Options& options, std::string* error) {
 
 void sdl_close() {
     notices_close();
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    window_present_close();
     if (window) SDL_DestroyWindow(window);
     if (menu_cursor) SDL_FreeCursor(menu_cursor);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
     menu_cursor = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -211,13 +195,17 @@ void sdl_pump() {
             case SDL_KEYDOWN: handle_key(event.key, true); break;
             case SDL_KEYUP: handle_key(event.key, false); break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    window_present_changed();
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && player_settings().pause_on_focus_loss)
                     wait_for_focus();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) {
-                    int x = clamp(event.button.x, 0, LOGICAL_WIDTH - 1);
-                    int y = clamp(event.button.y, 0, LOGICAL_HEIGHT - 1);
+                    int x = event.button.x, y = event.button.y;
+                    window_to_frame(&x, &y);
+                    x = clamp(x, 0, LOGICAL_WIDTH - 1);
+                    y = clamp(y, 0, LOGICAL_HEIGHT - 1);
                     post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
                 }
                 break;
@@ -227,23 +215,13 @@ void sdl_pump() {
 }
 
 bool sdl_present(const Frame& frame) {
-    if (!texture || texture_format_bits != frame.pixel_format) {
-        if (texture) SDL_DestroyTexture(texture);
-        Uint32 format = frame.pixel_format == 15 ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
-        texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
-        texture_format_bits = frame.pixel_format;
-        if (!texture) return false;
-    }
     if (cursor_shown != cursor_visible()) {
         cursor_shown = cursor_visible();
         SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     }
     int pitch = frame.pitch;
     const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
-    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
-    show_last_frame();
-    turn_log_window_presented();
-    return true;
+    return window_present(pixels, pitch, frame.width, frame.height, frame.pixel_format);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ bool rasterise_font(GlyphCache* cache, std::string* error) {
     }
     FT_Set_Pixel_Sizes(face, 0, FONT_PIXEL_SIZE);
     cache->ascender = static_cast<int>(face->size->metrics.ascender >> 6);
+    cache->line_height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
     bool ok = true;
     for (int code = FIRST_GLYPH; code <= LAST_GLYPH; ++code)
         ok = cache_glyph(face, code, &cache->glyphs[code - FIRST_GLYPH]) && ok;

@@ -1,4 +1,4 @@
-// The glyph file: "BWGLYPH1", the ascender, then per glyph its left, top, width, rows and advance
+// The glyph file: "BWGLYPH1", the ascender and the line height, then per glyph its left, top, width, rows and advance
 // (16-bit little-endian, signed) and its width * rows coverage bytes.
 #include "platform/services/text_glyphs.h"
 
@@ -32,6 +32,7 @@ struct Reader {
 std::string encode_glyphs(const GlyphCache& cache) {
     std::string out(MAGIC, MAGIC_SIZE);
     put16(&out, cache.ascender);
+    put16(&out, cache.line_height);
     for (const Glyph& g : cache.glyphs) {
         for (int value : {g.left, g.top, g.width, g.rows, g.advance}) put16(&out, value);
         out.append(g.coverage.begin(), g.coverage.end());
@@ -42,7 +43,7 @@ std::string encode_glyphs(const GlyphCache& cache) {
 bool decode_glyphs(const std::string& bytes, GlyphCache* cache) {
     if (bytes.size() < MAGIC_SIZE || std::memcmp(bytes.data(), MAGIC, MAGIC_SIZE) != 0) return false;
     Reader in{bytes};
-    if (!in.get16(&cache->ascender)) return false;
+    if (!in.get16(&cache->ascender) || !in.get16(&cache->line_height)) return false;
     for (Glyph& g : cache->glyphs) {
         if (!in.get16(&g.left) || !in.get16(&g.top) || !in.get16(&g.width) || !in.get16(&g.rows) ||
             !in.get16(&g.advance) || g.width < 0 || g.rows < 0)

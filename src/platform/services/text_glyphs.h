@@ -21,6 +21,7 @@ struct Glyph {
 
 struct GlyphCache {
     int ascender = 0;
+    int line_height = 0;  // the height of a line's cell: ascender to descender
     Glyph glyphs[LAST_GLYPH - FIRST_GLYPH + 1];
 };
 

@@ -9,6 +9,12 @@ namespace {
 GlyphCache cache;
 bool loaded = false;
 
+const Glyph& glyph_of(char c) {
+    int code = static_cast<unsigned char>(c);
+    if (code < FIRST_GLYPH || code > LAST_GLYPH) code = '?';
+    return cache.glyphs[code - FIRST_GLYPH];
+}
+
 }  // namespace
 
 bool text_open() {
@@ -31,9 +37,7 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
     int width = surface_width(surface), height = surface_height(surface);
     int pen = x, baseline = y + cache.ascender;
     for (const char* p = text; *p; ++p) {
-        int code = static_cast<unsigned char>(*p);
-        if (code < FIRST_GLYPH || code > LAST_GLYPH) code = '?';
-        const Glyph& g = cache.glyphs[code - FIRST_GLYPH];
+        const Glyph& g = glyph_of(*p);
         for (int gy = 0; gy < g.rows; ++gy) {
             int py = baseline - g.top + gy;
             if (py < 0 || py >= height) continue;
@@ -47,5 +51,14 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
     }
     return true;
 }
+
+int text_width(const char* text, int length) {
+    if (!text || !loaded) return 0;
+    int width = 0;
+    for (int i = 0; i < length && text[i]; ++i) width += glyph_of(text[i]).advance;
+    return width;
+}
+
+int text_line_height() { return loaded ? cache.line_height : 0; }
 
 }  // namespace platform

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The picture in a real X window is the game's frame, exactly: the menu at twice its size equals the
+# headless capture of the same frame scaled by two, and once the window is resized to another shape it
+# equals that capture scaled to fit, with black bars at its sides; a click there on HELP, in window
+# pixels, opens the help page. The capture
+# widens each channel by repeating its top bits, the window as SDL does (v * 255 / 31 rounded down;
+# 5:6:5 green from its top and low three bits, each so widened); the capture is brought to the
+# window's levels first.
+# Usage: picture_window_test.sh GAME_BINARY ASSET_DIR
+set -euo pipefail
+game=$1
+assets=$2
+for tool in xvfb-run xdotool import convert compare; do
+  command -v "$tool" >/dev/null || { echo "window test needs $tool (xvfb, xdotool, imagemagick)"; exit 1; }
+done
+work=$(mktemp -d)
+trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+
+# The menu stands still: its 60th frame is the picture the window shows once it has settled.
+"$game" --headless --frames 60 --seed 1 --assets "$assets" --capture "$work" --capture-at 60 >/dev/null
+capture=$(ls "$work"/*.png)
+frame="$work/frame.png"
+{
+  echo "P3 256 1 255"
+  for c in $(seq 0 255); do
+    v=$((c >> 3)) g=$((c >> 2))
+    echo "$((v * 255 / 31)) $(((g & 56) * 255 / 63 + (g & 7) * 255 / 63)) $((v * 255 / 31))"
+  done
+} > "$work/levels.ppm"
+convert "$capture" "$work/levels.ppm" -interpolate nearest-neighbor -clut "$frame"
+
+cat > "$work/inside.sh" <<'INSIDE'
+set -euo pipefail
+game=$1; assets=$2; work=$3; frame=$4
+"$game" --scale 2 --seed 1 --assets "$assets" > "$work/game.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
+xdotool windowfocus --sync "$win" || true
+# Pixels of the window's picture (saved as $1) that differ from the expected one ($2), once the window
+# has settled on it: a loaded machine may take a while to draw the first frame.
+differing() {
+  local count
+  for _ in $(seq 1 20); do
+    import -window "$win" "$1"
+    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [ "$count" = 0 ] && break
+    sleep 0.5
+  done
+  echo "$count"
+}
+convert "$frame" -filter point -resize 200% "$work/expected.png"
+scaled=$(differing "$work/window.png" "$work/expected.png")
+xdotool windowsize "$win" 1000 600
+# As large as fits with the picture's shape kept, centred.
+width=1000 height=600 w=800 h=600
+convert "$frame" -filter point -resize "${w}x${h}!" -background black \
+  -extent "${width}x${height}-$(((width - w) / 2))-$(((height - h) / 2))" "$work/expected_resized.png"
+resized=$(differing "$work/resized.png" "$work/expected_resized.png")
+[ "$(identify -format %wx%h "$work/resized.png")" = "${width}x$height" ] || { echo "the window was not resized"; exit 1; }
+# HELP at (470, 230) of the frame: (100 + 470 * 1.25, 230 * 1.25) in the resized window.
+xdotool mousemove --window "$win" 688 288 click 1
+sleep 1
+import -window "$win" "$work/clicked.png"
+clicked=$(compare -metric AE "$work/clicked.png" "$work/expected_resized.png" null: 2>&1 || true)
+echo "differing pixels: twice the size $scaled, resized $resized, after the click on HELP $clicked"
+cp "$work/window.png" "${WINDOW_TEST_SHOT:-/dev/null}" 2>/dev/null || true
+[ "$scaled" = 0 ] || { echo "the window's picture is not the frame scaled by two"; exit 1; }
+[ "$resized" = 0 ] || { echo "the resized window's picture is not the frame scaled to fit"; exit 1; }
+[ "$clicked" -gt 10000 ] || { echo "the click on HELP in the resized window did not open the help page"; exit 1; }
+echo "window picture test passed"
+INSIDE
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$work/inside.sh" "$game" "$assets" "$work" "$frame"
