@@ -60,5 +60,6 @@ if(BUILD_TESTING)
   add_test(NAME install_tree
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
   add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/tests/install/package_test.sh ${CMAKE_BINARY_DIR})
+  add_test(NAME remake_assets COMMAND ${PROJECT_SOURCE_DIR}/tests/install/remake_assets_test.sh $<TARGET_FILE:assetgen>)
   set_tests_properties(install_tree debian_package PROPERTIES TIMEOUT 300)
 endif()

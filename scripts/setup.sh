@@ -10,8 +10,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6m
 web_packages=(emscripten nodejs npm)
 if [ "$purpose" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
-                nlohmann-json3-dev desktop-file-utils appstream groff-base dpkg-dev file lintian chromium
-                "${web_packages[@]}")
+                desktop-file-utils appstream groff-base dpkg-dev file lintian chromium "${web_packages[@]}")
 elif [ "$purpose" = web ]; then
   packages+=("${web_packages[@]}")
 fi

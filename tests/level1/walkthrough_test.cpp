@@ -21,14 +21,14 @@ struct TraceLine {
 
 std::vector<TraceLine> run_level1_script(const char* script, int frames) {
     std::vector<TraceLine> lines;
-    for (const nlohmann::json& frame : run_script(script, frames, WALKTHROUGH_SEED)) {
+    for (const TraceFrame& frame : run_script(script, frames, WALKTHROUGH_SEED)) {
         TraceLine line;
-        line.frame = frame.at("frame");
-        line.game_state = frame.at("game_state");
-        line.in_level1 = frame.contains("level1_result");
-        line.level1_result = frame.value("level1_result", 0);
-        line.time_remaining = frame.value("time_remaining", 0.0);
-        line.fall_ticks = frame.value("fall_ticks", 0);
+        line.frame = frame.integer("frame");
+        line.game_state = frame.integer("game_state");
+        line.in_level1 = frame.has("level1_result");
+        line.level1_result = line.in_level1 ? frame.integer("level1_result") : 0;
+        line.time_remaining = line.in_level1 ? frame.number("time_remaining") : 0;
+        line.fall_ticks = line.in_level1 ? frame.integer("fall_ticks") : 0;
         lines.push_back(line);
     }
     return lines;

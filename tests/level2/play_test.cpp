@@ -207,14 +207,14 @@ TEST_F(PlayTest, FireThrowsRightOnlyAfterWalkingRight) {
 
 TEST_F(PlayTest, TheHealthDisplayStandsOutFromEveryRoom) {
     const char* widest = "HEALTH: 100";
-    const int width = text_width(widest, int(std::strlen(widest))), height = text_line_height();
+    const int width = text_width(widest, static_cast<int>(std::strlen(widest))), height = text_line_height();
     ASSERT_GT(height, 10) << "the font is loaded";
     for (int room = 0; room < LEVEL2_ROOMS; room++) {
         SCOPED_TRACE("room " + std::to_string(room));
         ASSERT_EQ(level2.color_images[room].width, 640);
         EXPECT_GE(
             lowest_contrast_under(level2.color_images[room], LEVEL2_HEALTH_X, LEVEL2_HEALTH_Y, width, height, 0xFFFFFF),
-            kReadableContrast);
+            READABLE_CONTRAST);
     }
 }
 

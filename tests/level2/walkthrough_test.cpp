@@ -17,17 +17,16 @@ struct TraceLine {
 
 std::vector<TraceLine> run_walkthrough(int frames) {
     std::vector<TraceLine> lines;
-    for (const nlohmann::json& frame : run_script("level2_walkthrough.txt", frames, 1)) {
+    for (const TraceFrame& frame : run_script("level2_walkthrough.txt", frames, 1)) {
         TraceLine line;
-        line.frame = frame.at("frame");
-        line.game_state = frame.at("game_state");
+        line.frame = frame.integer("frame");
+        line.game_state = frame.integer("game_state");
         if (line.game_state == 2) {
-            line.room = frame.at("room");
-            line.flood_storey = frame.at("flood_storey");
-            line.exit_countdown = frame.at("exit_countdown");
-            const nlohmann::json& player = frame.at("player");
-            line.health = player.at("health");
-            line.player_y = player.at("y");
+            line.room = frame.integer("room");
+            line.flood_storey = frame.integer("flood_storey");
+            line.exit_countdown = frame.integer("exit_countdown");
+            line.health = frame.integer("player.health");
+            line.player_y = frame.number("player.y");
         }
         lines.push_back(line);
     }

@@ -38,7 +38,7 @@ protected:
             robots_destroyed();
             for (int r : t.robots_alive) robot_place(r, 600, 400);
             l3_quest_stage = t.stage;
-            player_at(t.room, int(t.person->x), int(t.person->y));
+            player_at(t.room, static_cast<int>(t.person->x), static_cast<int>(t.person->y));
             l3_talk();
             said.push_back({l3_dialogue_text, l3_dialogue_x});
         }
@@ -76,7 +76,7 @@ TEST_F(DialogueTest, EveryLineEndsInsideTheScreenOnOneOrTwoRows) {
         }
         // Only the padding in front and the space of the break are left out.
         EXPECT_EQ(shown, count == 1 ? s.line : s.line.substr(s.line.find_first_not_of(' ')));
-        if (count == 1 && text_width(s.line.c_str(), int(s.line.size())) + s.x <= L3_DIALOGUE_RIGHT) {
+        if (count == 1 && text_width(s.line.c_str(), static_cast<int>(s.line.size())) + s.x <= L3_DIALOGUE_RIGHT) {
             EXPECT_EQ(rows[0].x, s.x) << "a line that fits keeps its x";
         }
     }
@@ -101,13 +101,13 @@ TEST_F(DialogueTest, EveryTextStandsOutFromEveryRoomUnderIt) {
             for (int i = 0; i < count; i++) {
                 const int width = text_width(s.line.c_str() + rows[i].start, rows[i].length);
                 EXPECT_GE(lowest_contrast_under(picture, rows[i].x, rows[i].y, width, line_height, WHITE),
-                          kReadableContrast)
+                          READABLE_CONTRAST)
                     << s.line << ", row " << i;
             }
         }
-        const int width = text_width(health.c_str(), int(health.size()));
+        const int width = text_width(health.c_str(), static_cast<int>(health.size()));
         EXPECT_GE(lowest_contrast_under(picture, L3_HEALTH_X, L3_HEALTH_Y, width, line_height, WHITE),
-                  kReadableContrast)
+                  READABLE_CONTRAST)
             << health;
     }
 }

@@ -21,20 +21,20 @@ struct TraceLine {
 
 std::vector<TraceLine> run_walkthrough() {
     std::vector<TraceLine> lines;
-    for (const nlohmann::json& frame : run_script("level3_walkthrough.txt", FRAMES, 7)) {
+    for (const TraceFrame& frame : run_script("level3_walkthrough.txt", FRAMES, 7)) {
         TraceLine line;
-        line.frame = frame.at("frame");
-        line.game_state = frame.at("game_state");
-        line.in_level3 = frame.contains("l3_current_room");
+        line.frame = frame.integer("frame");
+        line.game_state = frame.integer("game_state");
+        line.in_level3 = frame.has("l3_current_room");
         if (line.in_level3) {
-            line.room = frame.at("l3_current_room");
-            line.health = frame.at("l3_health");
-            line.stage = frame.at("l3_quest_stage");
-            line.food = frame.at("l3_food_delivered");
-            line.timer = frame.at("l3_dialogue_timer");
-            line.hurt_flash = frame.at("l3_hurt_flash");
-            line.dialogue = frame.at("l3_dialogue_text");
-            line.robot_health = frame.at("l3_robot_health").get<std::vector<int>>();
+            line.room = frame.integer("l3_current_room");
+            line.health = frame.integer("l3_health");
+            line.stage = frame.integer("l3_quest_stage");
+            line.food = frame.integer("l3_food_delivered");
+            line.timer = frame.integer("l3_dialogue_timer");
+            line.hurt_flash = frame.integer("l3_hurt_flash");
+            line.dialogue = frame.text("l3_dialogue_text");
+            line.robot_health = frame.integers("l3_robot_health");
         }
         lines.push_back(line);
     }

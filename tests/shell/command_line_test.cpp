@@ -148,9 +148,9 @@ TEST(CommandLine, ASlowerGameSpeedStretchesEachTurnAndChangesNothingElse) {
         ASSERT_EQ(stat((name + ".wav").c_str(), &info), 0);
         wav_bytes[i] = info.st_size - 44;
     }
-    const std::vector<nlohmann::json> frames = trace_read(dir + "/100.jsonl");
-    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const nlohmann::json& f) {
-        return f.at("game_state") == 1;
+    const std::vector<TraceFrame> frames = trace_read(dir + "/100.jsonl");
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const TraceFrame& f) {
+        return f.integer("game_state") == 1;
     })) << "the run reached Level 1";
     EXPECT_EQ(traces[1], traces[0]);
     EXPECT_EQ(traces[2], traces[0]);
@@ -217,17 +217,17 @@ TEST(CommandLine, HeadlessRunWritesCapturesAndATraceOfTheShell) {
     EXPECT_GT(info.st_size, 100);
     EXPECT_EQ(stat((dir + "/shots/000060.png").c_str(), &info), 0);
     EXPECT_NE(stat((dir + "/shots/000002.png").c_str(), &info), 0);
-    const std::vector<nlohmann::json> trace = trace_read(dir + "/trace.jsonl");
+    const std::vector<TraceFrame> trace = trace_read(dir + "/trace.jsonl");
     ASSERT_EQ(trace.size(), 60u);
-    for (const nlohmann::json& frame : trace) {
+    for (const TraceFrame& frame : trace) {
         for (const char* field : {"frame", "game_state", "overlay_screen", "menu_selection", "state_started",
                                   "intro_page", "current_music"})
-            ASSERT_TRUE(frame.contains(field)) << field << " in " << frame;
+            ASSERT_TRUE(frame.has(field)) << field << " in frame " << &frame - trace.data() + 1;
     }
-    EXPECT_EQ(trace[8].at("frame"), 9);
-    EXPECT_EQ(trace[8].at("menu_selection"), 0);
-    EXPECT_EQ(trace[9].at("menu_selection"), 1) << "the key of frame 10 acts in turn 10";
-    EXPECT_EQ(trace.back().at("menu_selection"), 2);
+    EXPECT_EQ(trace[8].integer("frame"), 9);
+    EXPECT_EQ(trace[8].integer("menu_selection"), 0);
+    EXPECT_EQ(trace[9].integer("menu_selection"), 1) << "the key of frame 10 acts in turn 10";
+    EXPECT_EQ(trace.back().integer("menu_selection"), 2);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

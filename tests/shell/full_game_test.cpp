@@ -31,12 +31,12 @@ protected:
         samples_ = read_wav_samples(std::string(std::istreambuf_iterator<char>(in), {}));
         std::remove(wav.c_str());
     }
-    static int stage_at(int frame) { return trace_[frame].at("game_state"); }
+    static int stage_at(int frame) { return trace_[frame].integer("game_state"); }
 
-    static std::vector<nlohmann::json> trace_;
+    static std::vector<TraceFrame> trace_;
     static std::vector<int16_t> samples_;  // interleaved stereo
 };
-std::vector<nlohmann::json> FullGame::trace_;
+std::vector<TraceFrame> FullGame::trace_;
 std::vector<int16_t> FullGame::samples_;
 
 double decibels(double mean_square) { return 10 * std::log10(mean_square / (32768.0 * 32768.0) + 1e-20); }
@@ -48,9 +48,9 @@ TEST_F(FullGame, PlaysFromTheMenuThroughEveryLevelToTheWinScreen) {
     for (int frame = 0; frame < FRAMES; ++frame)
         if (stages.empty() || stages.back() != stage_at(frame)) stages.push_back(stage_at(frame));
     EXPECT_EQ(stages, (std::vector<int>{MENU, LEVEL1, LEVEL2, LEVEL3, WIN, MENU}));
-    const nlohmann::json& last = trace_.back();
-    EXPECT_EQ(last.at("overlay_screen"), -1) << "Return on the win screen opens the menu";
-    EXPECT_EQ(last.at("intro_page"), 0) << "the next game's slideshow starts from its first slide";
+    const TraceFrame& last = trace_.back();
+    EXPECT_EQ(last.integer("overlay_screen"), -1) << "Return on the win screen opens the menu";
+    EXPECT_EQ(last.integer("intro_page"), 0) << "the next game's slideshow starts from its first slide";
 }
 
 // The menu and every level at one loudness, effects over the music without a jolt, and a mix

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::vector<nlohmann::json> run_script(const std::string& script, int frames, uint32_t seed,
-                                       const std::string& options) {
+std::vector<TraceFrame> run_script(const std::string& script, int frames, uint32_t seed, const std::string& options) {
     // The process id keeps runs of the same script by other test programs at the same time apart.
     const std::string trace =
         ::testing::TempDir() + script + "." + std::to_string(frames) + "." + std::to_string(getpid()) + ".trace";
@@ -16,7 +15,7 @@ std::vector<nlohmann::json> run_script(const std::string& script, int frames, ui
                                 " --assets '" BRINDLEWAY_ASSET_DIR "' --input '" BRINDLEWAY_SOURCE_DIR +
                                 "/tests/scripts/" + script + "' --trace '" + trace + "' " + options;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    std::vector<nlohmann::json> lines = trace_read(trace);
+    std::vector<TraceFrame> lines = trace_read(trace);
     std::remove(trace.c_str());
     return lines;
 }

@@ -8,5 +8,5 @@
 
 // The trace of `frames` frames of tests/scripts/<script> with the given seed, one object a frame.
 // Fails the calling test when the program does not exit with 0. `options` go on the command line too.
-std::vector<nlohmann::json> run_script(const std::string& script, int frames, uint32_t seed,
-                                       const std::string& options = "");
+std::vector<TraceFrame> run_script(const std::string& script, int frames, uint32_t seed,
+                                   const std::string& options = "");

@@ -4,7 +4,7 @@
 
 #include "graphics/image.h"
 
-constexpr double kReadableContrast = 4.5;  // WCAG's ratio for ordinary text
+constexpr double READABLE_CONTRAST = 4.5;  // WCAG's ratio for ordinary text
 
 // The contrast ratio of two colours (red in the low byte, then green, then blue): 1 to 21.
 double contrast_ratio(uint32_t a, uint32_t b);

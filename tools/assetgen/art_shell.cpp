@@ -143,19 +143,25 @@ void level1_watch_out(cairo_t* cr, uint32_t accent) {
 }
 
 void level2_watch_out(cairo_t* cr, uint32_t accent) {
-    section_heading(cr, 24, 330, "Watch out", accent);
-    placed(cr, 24, 338, 0.9, [&] { draw_plumber(cr, true, 1); });
-    paragraph(cr, 100, 362, 200, "The plumber throws at you. Throw back!", 16, 22, hex(0x202430));
-    placed(cr, 330, 342, 0.85, [&] { draw_toilet(cr); });
-    paragraph(cr, 390, 362, 226, "Deep water costs health: keep your head up.", 16, 22, hex(0x202430));
+    paragraph(cr, 24, 294, 592,
+              "Ladders: jump to catch one and climb with \xE2\x86\x91 (at its foot \xE2\x86\x91 does nothing).", 16, 22,
+              hex(accent));
+    section_heading(cr, 24, 336, "Watch out", accent);
+    placed(cr, 24, 344, 0.9, [&] { draw_plumber(cr, true, 1); });
+    paragraph(cr, 100, 368, 200, "The plumber throws at you. Throw back!", 16, 22, hex(0x202430));
+    placed(cr, 330, 348, 0.85, [&] { draw_toilet(cr); });
+    paragraph(cr, 390, 368, 226, "Deep water costs health: keep your head up.", 16, 22, hex(0x202430));
 }
 
 void level3_how(cairo_t* cr, uint32_t accent) {
-    section_heading(cr, 24, 272, "How", accent);
-    placed(cr, 24, 286, 2.0, [&] { draw_spin_robot(cr, 0.5); });
-    paragraph(cr, 80, 300, 240, "Spinning robots hurt. Cookies destroy them.", 16, 22, hex(0x202430));
-    placed(cr, 336, 282, 1.3, [&] { draw_girl(cr, 0); });
-    paragraph(cr, 372, 300, 244,
+    section_heading(cr, 24, 254, "How", accent);
+    placed(cr, 24, 268, 2.0, [&] { draw_spin_robot(cr, 0.5); });
+    paragraph(cr, 80, 282, 240,
+              "Spinning robots hurt. Cookies destroy them, but one thrown straight at a robot lined up "
+              "in front of you misses: step aside first, or throw while it rests.",
+              16, 22, hex(0x202430));
+    placed(cr, 336, 264, 1.3, [&] { draw_girl(cr, 0); });
+    paragraph(cr, 372, 282, 244,
               "Talk to the wizard, the girls and the janitor. Help them, and the boxes in the way move.", 16, 22,
               hex(0x202430));
 }

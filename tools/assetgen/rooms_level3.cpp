@@ -125,7 +125,7 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
             cairo_rectangle(cr, x, FRIEZE_Y0, w, FRIEZE_Y1 - FRIEZE_Y0);
             set_color(cr, darker(wall, 0.6));
             cairo_fill(cr);
-            for (double ry : {FRIEZE_Y0 - 2.0, double(FRIEZE_Y1)}) {
+            for (double ry : {FRIEZE_Y0 - 2.0, static_cast<double>(FRIEZE_Y1)}) {
                 cairo_rectangle(cr, x, ry, w, 2);
                 set_color(cr, darker(wall, 0.25));
                 cairo_fill(cr);
