@@ -17,46 +17,42 @@ add_library(brindleway_platform STATIC ${PLATFORM_COMMON_SOURCES} ${PLATFORM_WEB
   src/platform/adapters/player_controls.cpp src/platform/adapters/notices.cpp)
 target_include_directories(brindleway_platform PUBLIC src)
 
-file(GLOB GAME_SOURCES CONFIGURE_DEPENDS
-  src/core/*.cpp src/shell/*.cpp src/graphics/*.cpp src/sprites/*.cpp src/audio/*.cpp src/input/*.cpp
-  src/levels/common/*.cpp src/levels/level1/*.cpp src/levels/level2/*.cpp src/levels/level3/*.cpp)
-add_library(brindleway_game STATIC ${GAME_SOURCES})
-target_include_directories(brindleway_game PUBLIC src)
-target_link_libraries(brindleway_game PUBLIC brindleway_platform)
+# The game for the page and for Node, once the layers above the platform are defined.
+function(web_programs)
+  # Only the page's wait for the next animation frame suspends the game (the backend table calls it).
+  set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY=1
+      "-sASYNCIFY_IMPORTS=['next_animation_frame']")
 
-# Only the page's wait for the next animation frame suspends the game (the backend table calls it).
-set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY=1
-    "-sASYNCIFY_IMPORTS=['next_animation_frame']")
+  # Headless under Node, reading and writing this machine's files: for the tests.
+  add_executable(brindleway_node src/main.cpp)
+  target_link_libraries(brindleway_node PRIVATE brindleway_shell)
+  # Its files are in the folder it is started in, or the one --assets names.
+  target_compile_definitions(brindleway_node PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}"
+    BRINDLEWAY_DATA_FROM_PROGRAM="")
+  target_link_options(brindleway_node PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sWASM_ASYNC_COMPILATION=0)  # Node 20's fetch cannot stream a file path
 
-# Headless under Node, reading and writing this machine's files: for the tests.
-add_executable(brindleway_node src/main.cpp)
-target_link_libraries(brindleway_node PRIVATE brindleway_game)
-# Its files are in the folder it is started in, or the one --assets names.
-target_compile_definitions(brindleway_node PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}"
-  BRINDLEWAY_DATA_FROM_PROGRAM="")
-target_link_options(brindleway_node PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-  -sWASM_ASYNC_COMPILATION=0)  # Node 20's fetch cannot stream a file path
+  # The page: the game, its files packed with LZ4, the synthesiser and the SoundFont, in site/.
+  set(SITE ${CMAKE_BINARY_DIR}/site)
+  set(SYNTH_DIR ${BRINDLEWAY_WEB_MODULES}/js-synthesizer)
+  add_executable(brindleway src/main.cpp)
+  target_link_libraries(brindleway PRIVATE brindleway_shell)
+  # Its files are packed into the root of the page's file system, where it starts.
+  target_compile_definitions(brindleway PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}" BRINDLEWAY_DATA_FROM_PROGRAM="")
+  set_target_properties(brindleway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE})
+  target_link_options(brindleway PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
+    -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']" -sLZ4=1
+    "SHELL:--preload-file ${BRINDLEWAY_ASSETS}@/" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/contact"
+    "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp.d")
+  set_property(TARGET brindleway APPEND PROPERTY LINK_DEPENDS ${BRINDLEWAY_ASSETS}/.stamp)
 
-# The page: the game, its files packed with LZ4, the synthesiser and the SoundFont, in site/.
-set(SITE ${CMAKE_BINARY_DIR}/site)
-set(SYNTH_DIR ${BRINDLEWAY_WEB_MODULES}/js-synthesizer)
-add_executable(brindleway src/main.cpp)
-target_link_libraries(brindleway PRIVATE brindleway_game)
-# Its files are packed into the root of the page's file system, where it starts.
-target_compile_definitions(brindleway PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}" BRINDLEWAY_DATA_FROM_PROGRAM="")
-set_target_properties(brindleway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE})
-target_link_options(brindleway PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
-  -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']" -sLZ4=1
-  "SHELL:--preload-file ${BRINDLEWAY_ASSETS}@/" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/contact"
-  "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp.d")
-set_property(TARGET brindleway APPEND PROPERTY LINK_DEPENDS ${BRINDLEWAY_ASSETS}/.stamp)
-
-set(SITE_FILES
-  ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
-  ${SYNTH_DIR}/dist/js-synthesizer.min.js ${SYNTH_DIR}/externals/libfluidsynth-2.3.0.js
-  ${SYNTH_DIR}/externals/LICENSE.fluidsynth.txt ${BRINDLEWAY_SOUNDFONT})
-add_custom_target(site ALL
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SITE_FILES} ${SITE}
-  DEPENDS ${SITE_FILES}
-  COMMENT "Copying the page's files into ${SITE}")
+  set(SITE_FILES
+    ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
+    ${SYNTH_DIR}/dist/js-synthesizer.min.js ${SYNTH_DIR}/externals/libfluidsynth-2.3.0.js
+    ${SYNTH_DIR}/externals/LICENSE.fluidsynth.txt ${BRINDLEWAY_SOUNDFONT})
+  add_custom_target(site ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SITE_FILES} ${SITE}
+    DEPENDS ${SITE_FILES}
+    COMMENT "Copying the page's files into ${SITE}")
+endfunction()

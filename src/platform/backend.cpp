@@ -3,6 +3,7 @@
 #include "platform/adapters/player_controls.h"
 #include "platform/backend_table.h"
 #include "platform/services/display_device.h"
+#include "platform/services/key_bindings.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
 #include "platform/testing.h"
@@ -34,6 +35,7 @@ bool backend_open(const Options& options, std::string* error) {
     release_all_keys();
     set_display_pixel_format(options.pixel_format);
     bind_player_settings(options);
+    set_key_bindings(options.key_bindings);
     const detail::Backend& backend = chosen(options);
     if (!backend.open(options, error)) return false;
     open_backend = &backend;

@@ -1,33 +1,26 @@
-// The two variables that decide what a frame shows, the window's keys and clicks, and the one way
-// the game moves between stages.
+// The variables that decide what a frame shows over the game's stage, and the window's keys and clicks.
 #include "shell/game_state.h"
 
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "graphics/display.h"
-#include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
-#include "levels/level3/level3.h"
 #include "platform/services/messages.h"
+#include "shell/levels.h"
 #include "shell/main_loop.h"
 
-int32_t game_state = STATE_INTRO;
 int32_t overlay_screen = OVERLAY_MENU;
 int32_t menu_selection = 0;
-int32_t state_started = 0;
 int32_t intro_page = 0;
 
 namespace {
 
 void run_state_frame() {
-    switch (game_state) {
-        case STATE_INTRO: intro_frame(); break;
-        case STATE_LEVEL1: level1_frame(); break;
-        case STATE_LEVEL2: level2_frame(); break;
-        case STATE_LEVEL3: level3_frame(); break;
-        case STATE_WIN: win_frame(); break;
-        default: break;
-    }
+    if (const Level* level = level_in(game_state))
+        level->frame();
+    else if (game_state == STATE_INTRO)
+        intro_frame();
+    else if (game_state == STATE_WIN)
+        win_frame();
 }
 
 void dismiss_help_page() {
@@ -162,13 +155,6 @@ int game_frame() {
     }
     display_flip();
     return 1;
-}
-
-void enter_game_state(int32_t new_state) {
-    game_state = new_state;
-    if (new_state != STATE_WIN) state_started = 0;
-    sound_stop_all();
-    music_stop(current_music);
 }
 
 void quit_request() { platform::post_message(platform::MSG_DESTROY, 0, 0); }

@@ -2,15 +2,8 @@
 // it, the menu and the shell's full-screen pages.
 #pragma once
 #include <cstdint>
+#include "core/game_state.h"
 #include "graphics/image.h"
-
-enum GameState : int32_t {
-    STATE_INTRO = 0,
-    STATE_LEVEL1 = 1,
-    STATE_LEVEL2 = 2,
-    STATE_LEVEL3 = 3,
-    STATE_WIN = 4,
-};
 
 enum OverlayScreen : int32_t {
     OVERLAY_MENU = -1,
@@ -24,23 +17,20 @@ constexpr int MENU_ITEMS = 4;
 constexpr int HELP_PAGES = 4;
 constexpr int INTRO_SLIDES = 3;
 
-extern int32_t game_state;
 extern int32_t overlay_screen;
 extern int32_t menu_selection;
-extern int32_t state_started;
 extern int32_t intro_page;
 extern const char* const menu_items[MENU_ITEMS];
 extern Image menu_image, about_image, win_image;
 extern Image help_images[HELP_PAGES];
 extern Image intro_images[INTRO_SLIDES];
-extern int menu_music, intro_music;
+extern int menu_music;
 
 void menu_load();
 void intro_load();
 void win_load();
 int game_frame();
 intptr_t window_proc(void* window, uint32_t message, uintptr_t wparam, intptr_t lparam);
-void enter_game_state(int32_t new_state);
 void menu_draw();
 void intro_frame();
 void win_frame();

@@ -7,12 +7,10 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "core/random.h"
 #include "graphics/display.h"
 #include "graphics/image.h"
 #include "input/keyboard.h"
-#include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
-#include "levels/level3/level3.h"
 #include "platform/backend.h"
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
@@ -20,7 +18,7 @@
 #include "platform/services/messages.h"
 #include "platform/services/turn_log.h"
 #include "shell/game_state.h"
-#include "shell/random.h"
+#include "shell/levels.h"
 #include "shell/start_options.h"
 
 namespace {
@@ -77,9 +75,7 @@ int game_init() {
     intro_load();
     win_load();
     game_srand(start_seed_fixed ? start_seed : static_cast<uint32_t>(std::time(nullptr)));
-    level1_load();
-    level2_load(keyboard_device);
-    level3_load();
+    for (const Level& level : levels) level.load();
     report_asset_folder();
     return 1;
 }
@@ -96,9 +92,7 @@ int game_shutdown() {
     for (Image& page : help_images) image_destroy(&page);
     for (Image& slide : intro_images) image_destroy(&slide);
     image_destroy(&win_image);
-    level1_unload();
-    level2_unload();
-    level3_unload();
+    for (const Level& level : levels) level.unload();
     display_shutdown();
     return 1;
 }

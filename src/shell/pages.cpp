@@ -11,7 +11,7 @@
 Image menu_image, about_image, win_image;
 Image help_images[HELP_PAGES];
 Image intro_images[INTRO_SLIDES];
-int menu_music = -1, intro_music = -1;
+int menu_music = -1;
 const char* const menu_items[MENU_ITEMS] = {"START", "HELP", "ABOUT", "QUIT"};
 
 namespace {

@@ -2,10 +2,8 @@
 
 #include "audio/music.h"
 #include "core/trace_writer.h"
-#include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
-#include "levels/level3/level3.h"
 #include "shell/game_state.h"
+#include "shell/levels.h"
 
 namespace {
 std::FILE* trace_file = nullptr;
@@ -36,11 +34,6 @@ void trace_write(std::FILE* out, int frame) {
     line.field("state_started", state_started);
     line.field("intro_page", intro_page);
     line.field("current_music", current_music);
-    switch (game_state) {
-        case STATE_LEVEL1: level1_trace(line); break;
-        case STATE_LEVEL2: level2_trace(line); break;
-        case STATE_LEVEL3: level3_trace(line); break;
-        default: break;
-    }
+    if (const Level* level = level_in(game_state)) level->trace(line);
     line.end_line();
 }

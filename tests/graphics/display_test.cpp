@@ -4,7 +4,7 @@
 
 #include "graphics/display.h"
 #include "graphics/text.h"
-#include "headless_game.h"
+#include "headless_display.h"
 #include "platform/services/display_device.h"
 #include "platform/testing.h"
 

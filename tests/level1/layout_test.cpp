@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/random.h"
 #include "graphics/bitmap.h"
 #include "level1_fixture.h"
-#include "shell/random.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <memory>
 
+#include "core/random.h"
 #include "graphics/display.h"
 #include "headless_game.h"
 #include "input/keyboard.h"
 #include "levels/level1/level1_state.h"
-#include "shell/random.h"
 
 // A seed whose draw number n (counting from 1) of the game's generator gives value; the generator
 // is left seeded with it.

@@ -4,8 +4,8 @@
 #include <iomanip>
 
 #include "audio/sound.h"
+#include "core/random.h"
 #include "level1_fixture.h"
-#include "shell/random.h"
 
 namespace {
 

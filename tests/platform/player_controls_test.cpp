@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "headless_game.h"
 #include "platform/adapters/notices.h"
 #include "platform/services/clock.h"
 #include "platform/services/display_device.h"
 #include "platform/services/sound_device.h"
+#include "platform/services/surfaces.h"
 
 namespace {
 
@@ -83,8 +83,14 @@ TEST(PlayerControls, ANoticeIsDrawnOnACopyAndTheGamesFrameStaysAsItWas) {
 }
 
 TEST(PlayerControls, AScreenshotIsTheLastFrameAsAPngInAFolderMadeForIt) {
-    HeadlessGame game;
-    game.run(3);
+    platform::PixelSurface* picture = platform::surface_new(640, 480);
+    int pitch = 0;
+    uint16_t* pixels = platform::lock_pixels(picture, &pitch);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) pixels[y * (pitch / 2) + x] = static_cast<uint16_t>(x * 37 ^ y * 101);
+    platform::unlock_pixels(picture);
+    ASSERT_TRUE(platform::display_open(640, 480));
+    ASSERT_TRUE(platform::display_present(picture));
     char tmpl[] = "/tmp/brindleway-shots-XXXXXX";
     std::string dir = mkdtemp(tmpl);
     std::string error;
@@ -103,6 +109,8 @@ TEST(PlayerControls, AScreenshotIsTheLastFrameAsAPngInAFolderMadeForIt) {
     EXPECT_TRUE(platform::save_screenshot(dir + "/blocked/brindleway", &error).empty());
     EXPECT_NE(error.find(dir + "/blocked"), std::string::npos) << error;
     std::system(("rm -rf '" + dir + "'").c_str());
+    platform::display_close();
+    platform::surface_free(picture);
 }
 
 }  // namespace

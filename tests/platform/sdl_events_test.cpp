@@ -17,6 +17,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::Options options;
         options.scale = 1;
+        options.key_bindings = {{0x11, platform::SCAN_UP}};  // W reports Up
         std::string error;
         ASSERT_TRUE(platform::backend_open(options, &error)) << error;
     }
@@ -49,6 +50,29 @@ TEST_F(SdlEvents, AKeyMessageCarriesControlAsItWasWhenTheKeyWentDown) {
     ASSERT_TRUE(platform::take_message(&message));
     EXPECT_EQ(message.wparam, uintptr_t('3'));
     EXPECT_FALSE(platform::control_held());
+}
+
+TEST_F(SdlEvents, ABoundKeyReportsItsGameKeyToTheKeyTableAndTheMessages) {
+    uint8_t table[256];
+    ASSERT_TRUE(platform::keys_open());
+    key(SDL_SCANCODE_W, true, KMOD_NONE);
+    platform::pump_events();
+    ASSERT_TRUE(platform::read_key_table(table));
+    EXPECT_EQ(table[platform::SCAN_UP], platform::KEY_HELD);
+    EXPECT_EQ(table[0x11], 0) << "W itself is not reported";
+    platform::Message message;
+    ASSERT_TRUE(platform::take_message(&message));
+    EXPECT_EQ(message.wparam, platform::VKEY_UP);
+    key(SDL_SCANCODE_W, false, KMOD_NONE);
+    key(SDL_SCANCODE_UP, true, KMOD_NONE);  // the game's own key still works
+    platform::pump_events();
+    platform::read_key_table(table);
+    EXPECT_EQ(table[platform::SCAN_UP], platform::KEY_HELD);
+    key(SDL_SCANCODE_UP, false, KMOD_NONE);
+    platform::pump_events();
+    platform::read_key_table(table);
+    EXPECT_EQ(table[platform::SCAN_UP], 0);
+    platform::keys_close();
 }
 
 }  // namespace

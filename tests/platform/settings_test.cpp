@@ -47,6 +47,11 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
         {"colour = blue", "unknown setting 'colour'"},
         {"just some words", "cannot read 'just some words'"},
         {"soundfont =", "soundfont needs the path"},
+        {"[keys]", ""},
+        {"UP = W", ""},
+        {"space = K, L", ""},
+        {"jump = J", "'jump' is not a game key"},
+        {"LEFT = W7", "unknown key 'W7' for LEFT"},
         {"[display]", ""},
         {"width = 3", "unknown section [display]"},
     };
@@ -77,6 +82,14 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
     EXPECT_FALSE(options.pause_on_focus_loss);
     EXPECT_EQ(options.game_speed, 75);
     EXPECT_EQ(options.soundfont, "/usr/share/sounds/sf2/other.sf2");
+    ASSERT_EQ(options.key_bindings.size(), 3u);
+    const platform::KeyBinding w_up{0x11, 0xC8}, k_space{0x25, 0x39}, l_space{0x26, 0x39};
+    for (auto [binding, wanted] :
+         {std::pair{options.key_bindings[0], w_up}, std::pair{options.key_bindings[1], k_space},
+          std::pair{options.key_bindings[2], l_space}}) {
+        EXPECT_EQ(binding.key, wanted.key);
+        EXPECT_EQ(binding.game_key, wanted.game_key);
+    }
 }
 
 TEST(Settings, AFileThatIsNoSettingsFileGetsOneWarningAndChangesNothing) {

@@ -4,14 +4,9 @@
 
 #include <stdexcept>
 
-#include "graphics/display.h"
+#include "platform/backend.h"
 #include "platform/headless/input_script.h"
-#include "platform/services/clock.h"
 #include "platform/services/display_device.h"
-#include "platform/services/key_names.h"
-#include "platform/services/keys.h"
-#include "platform/services/messages.h"
-#include "platform/testing.h"
 #include "shell/game_state.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
@@ -25,14 +20,6 @@ void reset_shell_state() {
 }
 
 namespace {
-
-void open_headless() {
-    platform::Options options;
-    options.headless = true;
-    std::string error;
-    if (!platform::backend_open(options, &error)) throw std::runtime_error(error);
-    platform::set_virtual_ticks(0);
-}
 
 platform::ScriptEvent key_event_for(const char* key, bool down) {
     platform::ScriptEvent event{};
@@ -48,7 +35,7 @@ HeadlessGame::HeadlessGame(uint32_t seed, const std::string& asset_dir) {
     char here[4096];
     if (getcwd(here, sizeof here)) previous_dir_ = here;
     if (chdir(asset_dir.c_str()) != 0) throw std::runtime_error("no asset folder " + asset_dir);
-    open_headless();
+    open_headless_backend();
     reset_shell_state();
     start_seed_fixed = true;
     start_seed = seed;
@@ -102,14 +89,4 @@ uint16_t HeadlessGame::pixel(int x, int y) const {
     const uint16_t* frame = platform::last_frame(&width, &height, &pitch);
     if (!frame || x < 0 || y < 0 || x >= width || y >= height) return 0;
     return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(frame) + y * pitch)[x];
-}
-
-HeadlessDisplay::HeadlessDisplay() {
-    open_headless();
-    display_init(640, 480, 16, 0);
-}
-
-HeadlessDisplay::~HeadlessDisplay() {
-    display_shutdown();
-    platform::backend_close();
 }

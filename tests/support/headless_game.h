@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/backend.h"
+#include "headless_display.h"
 
 // Puts the shell's variables back to their values at program start.
 void reset_shell_state();
@@ -32,11 +32,4 @@ public:
 private:
     std::string previous_dir_;
     bool running_ = true;
-};
-
-// A headless backend and a 640 x 480 display, without the game's assets or levels.
-class HeadlessDisplay {
-public:
-    HeadlessDisplay();
-    ~HeadlessDisplay();
 };

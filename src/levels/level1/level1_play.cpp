@@ -2,13 +2,13 @@
 #include <cstdio>
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "core/game_state.h"
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "input/keyboard.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_contact.h"
 #include "levels/level1/level1_state.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "core/random.h"
 #include "graphics/bitmap.h"
 #include "graphics/image.h"
 #include "levels/common/level_sprites.h"
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
-#include "shell/random.h"
 
 Sprite street_tiles[2];
 Sprite restaurant;

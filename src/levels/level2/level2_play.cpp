@@ -3,11 +3,11 @@
 #include <cstdio>
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "core/game_state.h"
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
-#include "shell/game_state.h"
 #include "sprites/collision.h"
 
 namespace {

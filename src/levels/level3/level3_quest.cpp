@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "core/game_state.h"
 #include "graphics/text.h"
 #include "levels/level3/level3_state.h"
-#include "shell/game_state.h"
 
 namespace {
 

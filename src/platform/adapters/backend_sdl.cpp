@@ -10,6 +10,7 @@
 #include "platform/adapters/window_art.h"
 #include "platform/adapters/window_present.h"
 #include "platform/backend_table.h"
+#include "platform/services/key_bindings.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
@@ -108,6 +109,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
     if (player_key(key, down)) return;
     set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
+    if (info) info = key_info_by_scan(game_key_of(info->scan_code));
     if (!info) return;
     if (!key.repeat) key_event(info->scan_code, down);
     if (down && info->virtual_key) post_message(MSG_KEY_DOWN, info->virtual_key, 0);

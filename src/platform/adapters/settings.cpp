@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+
+#include "platform/services/key_names.h"
 
 namespace platform {
 namespace {
@@ -103,8 +106,38 @@ bool parse_whole(const char* text, long* out) {
     return *text && errno == 0 && *end == '\0';
 }
 
+// The game's keys a [keys] line may give more keys to.
+const char* const GAME_KEYS[] = {"UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "ESCAPE", "C", "Q", "S", "H", "A"};
+
+// "UP = W K": W and K report UP too.
+std::string bind_keys(Options* options, const char* game_key, const char* keys) {
+    const KeyInfo* game = key_info(game_key);
+    bool known = std::any_of(std::begin(GAME_KEYS), std::end(GAME_KEYS),
+                             [&](const char* k) { return strcasecmp(k, game_key) == 0; });
+    if (!known || !game)
+        return std::string("'") + game_key + "' is not a game key (UP, DOWN, LEFT, RIGHT, SPACE, " +
+               "RETURN, ESCAPE, C, Q, S, H, A)";
+    std::vector<KeyBinding> bindings;
+    std::string list = keys;
+    for (char& c : list)
+        if (c == ',') c = ' ';
+    size_t at = list.find_first_not_of(' ');
+    while (at != std::string::npos) {
+        size_t end = list.find(' ', at);
+        std::string name = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const KeyInfo* key = key_info(name.c_str());
+        if (!key) return "unknown key '" + name + "' for " + game_key;
+        bindings.push_back(KeyBinding{key->scan_code, game->scan_code});
+        at = end == std::string::npos ? end : list.find_first_not_of(' ', end);
+    }
+    if (bindings.empty()) return std::string(game_key) + " needs one or more key names";
+    options->key_bindings.insert(options->key_bindings.end(), bindings.begin(), bindings.end());
+    return "";
+}
+
 // Applies one setting, or says what was wrong with it.
 std::string apply(Options* options, const std::string& section, const char* name, const char* value) {
+    if (section == "keys") return bind_keys(options, name, value);
     if (!section.empty()) return "unknown section [" + section + "]";
     std::string quoted = std::string(" '") + value + "'";
     for (const IntSetting& s : INT_SETTINGS) {

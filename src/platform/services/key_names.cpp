@@ -37,4 +37,10 @@ const KeyInfo* key_info(const char* name) {
     return nullptr;
 }
 
+const KeyInfo* key_info_by_scan(uint8_t scan_code) {
+    for (const KeyInfo& key : KEYS)
+        if (key.scan_code == scan_code) return &key;
+    return nullptr;
+}
+
 }  // namespace platform

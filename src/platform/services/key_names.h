@@ -13,5 +13,7 @@ struct KeyInfo {
 
 // Case-insensitive; null when unknown.
 const KeyInfo* key_info(const char* name);
+// Null when no key has this scan code.
+const KeyInfo* key_info_by_scan(uint8_t scan_code);
 
 }  // namespace platform
