@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
 #include "platform/backend.h"
 #include "platform/services/data_folder.h"
+#include "platform/services/recorder.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"
@@ -37,6 +39,7 @@ const char* const USAGE =
     "  --config FILE          read and save the settings in FILE (default:\n"
     "                         $XDG_CONFIG_HOME/brindleway/brindleway.ini; headless runs read none)\n"
     "  --no-config            read and save no settings file\n"
+    "  --record FILE          write this window session as an input script, for --headless --input\n"
     "\n"
     "Headless runs (no window, virtual clock):\n"
     "  --headless             run without a window or sound card\n"
@@ -114,6 +117,7 @@ struct Command {
     bool version = false;
     bool no_config = false;
     std::string config;
+    std::string record;
 };
 
 // The settings file this run reads and saves: --config's, none, or (in a window) the player's own.
@@ -189,7 +193,7 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             if (!needs_value("15 or 16")) return false;
             if (!parse_int(value, 15, 16, &o.pixel_format)) return bad_value("15 or 16");
         } else if (arg == "--input" || arg == "--capture" || arg == "--trace" || arg == "--audio-out" ||
-                   arg == "--soundfont" || arg == "--assets" || arg == "--config") {
+                   arg == "--soundfont" || arg == "--assets" || arg == "--config" || arg == "--record") {
             if (!needs_value("a path")) return false;
             std::string path = absolute(value);
             if (arg == "--input") o.input_script = path;
@@ -199,6 +203,7 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             if (arg == "--soundfont") o.soundfont = path;
             if (arg == "--assets") command->assets = path;
             if (arg == "--config") command->config = path;
+            if (arg == "--record") command->record = path;
         } else {
             *error = "unknown option '" + arg + "'";
             return false;
@@ -212,6 +217,10 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
                          !o.capture_at.empty() || o.capture_every > 0;
     if (headless_only && !o.headless) {
         *error = "--frames, --input, --capture and --realtime need --headless";
+        return false;
+    }
+    if (o.headless && !command->record.empty()) {
+        *error = "--record records a window session; a headless run replays one with --input";
         return false;
     }
     if (!o.capture_dir.empty() && o.capture_at.empty() && o.capture_every == 0) {
@@ -279,6 +288,19 @@ int main(int argc, char** argv) {
         }
         platform::set_frame_observer(trace_frame);
     }
+    // A recording names its seed, so its replay lays out the same street.
+    if (!start_seed_fixed && !o.input_script.empty())
+        start_seed_fixed = platform::recorded_seed(o.input_script, &start_seed);
+    if (!command.record.empty()) {
+        if (!start_seed_fixed) start_seed = static_cast<uint32_t>(std::time(nullptr));
+        start_seed_fixed = true;
+        const std::string header = "# brindleway " BRINDLEWAY_VERSION " recording, seed " + std::to_string(start_seed) +
+                                   "\n# replay: brindleway --headless --input THIS-FILE [--trace FILE]\n";
+        if (!platform::recorder_open(command.record, header, &error)) {
+            std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+            return 1;
+        }
+    }
     start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
@@ -290,6 +312,7 @@ int main(int argc, char** argv) {
     platform::backend_close();
     if (!settings.empty() && !platform::save_settings(settings, o, now, &error))
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+    platform::recorder_close();
     trace_close();
     return result;
 }

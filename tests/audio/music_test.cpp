@@ -133,6 +133,22 @@ TEST_F(MusicTest, StoppedTrackFallsSilent) {
     EXPECT_LT(after, playing / 100);
 }
 
+// Long after a stop the synthesiser rests; a track started then wakes it and sounds as before.
+TEST_F(MusicTest, TrackStartedAfterALongSilenceSoundsAsAtFirst) {
+    int id = music_load_midi(long_track.c_str());
+    MixCapture capture;
+    music_play(id);
+    run_ms(1000);
+    music_stop(id);
+    run_ms(5000);
+    music_play(id);
+    run_ms(1000);
+    double first = rms(capture, 100, 1000), silent = rms(capture, 4000, 6000), again = rms(capture, 6100, 7000);
+    EXPECT_GT(first, 100.0);
+    EXPECT_LT(silent, 0.5);
+    EXPECT_NEAR(again, first, first * 0.05);
+}
+
 TEST_F(MusicTest, IdsWithoutATrackDoNothing) {
     ASSERT_EQ(music_load_midi(short_track.c_str()), 0);
     music_play(0);

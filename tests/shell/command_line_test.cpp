@@ -50,7 +50,7 @@ TEST(CommandLine, HelpListsEveryOption) {
     EXPECT_EQ(r.exit_code, 0);
     for (const char* option : {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at",
                                "--capture-every", "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale",
-                               "--assets", "--soundfont", "--config", "--no-config", "--game-speed"})
+                               "--assets", "--soundfont", "--config", "--no-config", "--record", "--game-speed"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 
@@ -70,6 +70,7 @@ TEST(CommandLine, BadOptionsGetOneLineAndExitCodeTwo) {
         {"--headless --capture /tmp/x --capture-at 1,,2", "bad value '1,,2' for --capture-at"},
         {"--game-speed 60", "bad value '60' for --game-speed (100, 75 or 50)"},
         {"--config a.ini --no-config", "--config and --no-config cannot go together"},
+        {"--headless --record run.txt", "--record records a window session"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -157,6 +158,28 @@ TEST(CommandLine, ASlowerGameSpeedStretchesEachTurnAndChangesNothingElse) {
     // The sound runs on the clock: 30, 40 and 60 ms of it a turn, at the same pitch.
     EXPECT_NEAR(static_cast<double>(wav_bytes[1]) / wav_bytes[0], 40.0 / 30.0, 0.01);
     EXPECT_NEAR(static_cast<double>(wav_bytes[2]) / wav_bytes[0], 2.0, 0.01);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(CommandLine, AReplayTakesTheSeedARecordingsHeaderNamesUnlessOneIsGiven) {
+    std::string dir = temp_dir();
+    // Into Level 1's street, whose houses and traffic the seed lays out.
+    std::ofstream(dir + "/run.txt") << "# brindleway 1.0.0 recording, seed 4242\n10 down CONTROL\n10 down 1\n"
+                                       "10 up CONTROL\n10 up 1\n15 down RETURN\n16 up RETURN\n"
+                                       "20 down RETURN\n21 up RETURN\n";
+    auto street = [&](const std::string& seed) {
+        ProgramRun r = run("--headless --frames 80 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + dir +
+                           "/run.txt --capture " + dir + " --capture-at 80" + seed);
+        EXPECT_EQ(r.exit_code, 0) << r.out;
+        std::ifstream picture(dir + "/000080.png", std::ios::binary);
+        std::stringstream bytes;
+        bytes << picture.rdbuf();
+        return bytes.str();
+    };
+    const std::string from_header = street(""), named = street(" --seed 4242"), other = street(" --seed 4243");
+    ASSERT_GT(named.size(), 1000u);
+    EXPECT_TRUE(from_header == named) << "the header's seed was not taken";
+    EXPECT_FALSE(other == named) << "another seed lays out another street";
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

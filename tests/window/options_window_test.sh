@@ -2,7 +2,8 @@
 # The player's options in a real window under Xvfb, driven by xdotool: Control+1 typed within one
 # frame starts Level 1; F10 shows its notice over the picture; F12 saves a screenshot; M mutes; a
 # window in front stops the turns until the game's window has the focus again; on exit the changed
-# settings are saved into the player's file, keeping its other lines.
+# settings are saved into the player's file, keeping its other lines; the session's recording
+# replayed headless ends in the very state the window run ended in.
 # Usage: options_window_test.sh GAME_BINARY ASSET_DIR
 set -euo pipefail
 game=$1
@@ -19,7 +20,7 @@ game=$1; assets=$2; work=$3
 export XDG_CONFIG_HOME="$work/config" XDG_PICTURES_DIR="$work/pictures"
 mkdir -p "$XDG_CONFIG_HOME/brindleway"
 printf '; my own settings\nmusic_volume = 50\n[keys]\n' > "$XDG_CONFIG_HOME/brindleway/brindleway.ini"
-"$game" --scale 1 --assets "$assets" --trace "$work/trace.jsonl" > "$work/game.log" 2>&1 &
+"$game" --scale 1 --assets "$assets" --trace "$work/trace.jsonl" --record "$work/run.txt" > "$work/game.log" 2>&1 &
 pid=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -27,7 +28,14 @@ xdotool windowfocus --sync "$win" || true
 sleep 1
 start=$(date +%s.%N)
 xdotool key --delay 0 ctrl+1
-sleep 1
+sleep 0.5
+xdotool key Return  # START: the menu gives way to Level 1's help page
+sleep 0.3
+xdotool key Return  # and the page to the street
+sleep 0.3
+xdotool keydown Up; sleep 0.6; xdotool keyup Up
+xdotool key space
+sleep 0.3
 # White pixels in the notice's corner of the picture.
 corner_white() {
   convert "$1" -crop "150x30+$((X + 8))+$((Y + 8))" +repage -fuzz 4% -fill black +opaque white \
@@ -75,6 +83,11 @@ shots=("$work"/pictures/brindleway/brindleway-*.png)
 saved=$(cat "$XDG_CONFIG_HOME/brindleway/brindleway.ini")
 echo "saved settings:"; echo "$saved"
 [ "$saved" = $'; my own settings\nmusic_volume = 60\nmute = true\n[keys]' ] || { echo "the settings were not saved as changed"; exit 1; }
+"$game" --headless --assets "$assets" --input "$work/run.txt" --frames "$frames" --trace "$work/replay.jsonl"
+window_end=$(tail -n 1 "$work/trace.jsonl"); replay_end=$(sed -n "${frames}p" "$work/replay.jsonl")
+echo "window run's last turn: ${window_end:0:160}"
+[ "$window_end" = "$replay_end" ] || { echo "the replay ended elsewhere: ${replay_end:0:160}"; exit 1; }
+grep -q '"time_remaining"' <<<"$window_end" || { echo "the session did not end in Level 1"; exit 1; }
 echo "options window test passed"
 INSIDE
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh" "$game" "$assets" "$work"

@@ -14,6 +14,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/recorder.h"
 #include "platform/services/sound_device.h"
 
 namespace platform::detail {
@@ -111,6 +112,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
     const KeyInfo* info = key_for(key.keysym.scancode);
     if (info) info = key_info_by_scan(game_key_of(info->scan_code));
     if (!info) return;
+    record_key(info->name, down);
     if (!key.repeat) key_event(info->scan_code, down);
     if (down && info->virtual_key) post_message(MSG_KEY_DOWN, info->virtual_key, 0);
 }
@@ -209,6 +211,7 @@ void sdl_pump() {
                     x = clamp(x, 0, LOGICAL_WIDTH - 1);
                     y = clamp(y, 0, LOGICAL_HEIGHT - 1);
                     post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
+                    record_click(x, y);
                 }
                 break;
             default: break;
@@ -222,6 +225,7 @@ bool sdl_present(const Frame& frame) {
         SDL_ShowCursor(cursor_shown ? SDL_ENABLE : SDL_DISABLE);
     }
     int pitch = frame.pitch;
+    recorder_turn_done(frame.number);
     const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
     return window_present(pixels, pitch, frame.width, frame.height, frame.pixel_format);
 }

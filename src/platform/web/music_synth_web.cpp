@@ -1,15 +1,20 @@
-// The music sequencer: the started track's events sent to the synthesiser as the output is rendered.
-#include "platform/services/music_synth.h"
+// The page's music: the started track's events sent, as the output is rendered, to the page's
+// SoundFont synthesiser: FluidSynth built for the web (js-synthesizer) with the same General MIDI
+// SoundFont as the native build, loaded by the page before the game starts. Headless under Node
+// there is none, and the music is silent, as in a native run without a SoundFont.
+#include <emscripten/emscripten.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/services/files.h"
-#include "platform/services/music_engine.h"
 #include "platform/services/music_sequence.h"
+#include "platform/services/music_synth.h"
 #include "platform/services/sound_device.h"
 
 namespace platform {
+
+struct SynthEngine {};
 
 struct MusicTrack {
     MidiSequence sequence;  // read and timed once, at load
@@ -28,6 +33,23 @@ struct MusicSynth {
 namespace {
 
 constexpr int MIDI_CHANNELS = 16;
+
+SynthEngine page_engine;
+
+EM_JS(bool, page_synth_ready, (), { return !!(Module.brindleway && Module.brindleway.synth); });
+EM_JS(void, page_synth_send, (int status, int data1, int data2), { Module.brindleway.sendMidi(status, data1, data2); });
+EM_JS(void, page_synth_all_notes_off, (), { Module.brindleway.synth.midiAllNotesOff(); });
+EM_JS(void, page_synth_render, (float* left, float* right, int frames),
+      { Module.brindleway.renderMusic(left, right, frames); });
+
+SynthEngine* synth_engine_open() { return page_synth_ready() ? &page_engine : nullptr; }
+void synth_engine_send(SynthEngine*, const MidiEvent& event) {
+    page_synth_send(event.status, event.data1, event.data2);
+}
+void synth_engine_all_notes_off(SynthEngine*) { page_synth_all_notes_off(); }
+void synth_engine_write(SynthEngine*, int frames, float* left, float* right, int offset) {
+    page_synth_render(left + offset, right + offset, frames);
+}
 
 // Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
 template <typename Action>
@@ -97,9 +119,9 @@ void stop_track(MusicSynth* music) {
 
 }  // namespace
 
-MusicSynth* music_synth_open(SoundOutput* output, const std::string& soundfont) {
+MusicSynth* music_synth_open(SoundOutput* output, const std::string&) {
     if (!output) return nullptr;
-    SynthEngine* engine = synth_engine_open(soundfont);
+    SynthEngine* engine = synth_engine_open();
     if (!engine) return nullptr;
     auto music = new MusicSynth;
     music->output = output;
@@ -111,7 +133,6 @@ MusicSynth* music_synth_open(SoundOutput* output, const std::string& soundfont) 
 void music_synth_close(MusicSynth* music) {
     if (!music) return;
     sound_output_set_source(music->output, nullptr, nullptr);  // the mixer lets go of it here
-    synth_engine_close(music->engine);
     delete music;
 }
 
