@@ -29,6 +29,14 @@ Picture wizard_sheet(const AssetEntry& e) {
 void giant_robot(cairo_t* cr, double spin) {
     cairo_scale(cr, 2, 2);
     draw_spin_robot(cr, spin);
+    // Horns on the dome and a wide angry visor: the boss of the building.
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 11.5 + side * 3.2, 8.2);
+        cairo_line_to(cr, 11.5 + side * 6.8, 3.0);
+        cairo_line_to(cr, 11.5 + side * 5.6, 9.6);
+        cairo_close_path(cr);
+        fill_outlined(cr, hex(0xB01818), 0.7);
+    }
     rounded_rect(cr, 6.5, 9.5, 10, 4, 1.5);
     fill_outlined(cr, hex(0xFF2010), 0.6);
 }

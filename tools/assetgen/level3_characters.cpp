@@ -300,8 +300,8 @@ void draw_janitor(cairo_t* cr) {
 }
 
 void draw_cookie(cairo_t* cr, int turn) {
-    circle_path(cr, 3.5, 3.5, 3.1);
-    fill_outlined(cr, COOKIE, 0.8);
+    circle_path(cr, 3.5, 3.5, 2.9);
+    fill_outlined(cr, lighter(COOKIE, 0.15), 1.2);
     const double a = turn * M_PI / 2;
     cairo_rectangle(cr, 3.5 + 1.4 * std::cos(a) - 0.7, 3.5 + 1.4 * std::sin(a) - 0.7, 1.4, 1.4);
     cairo_rectangle(cr, 3.5 - 1.2 * std::cos(a + 1) - 0.6, 3.5 - 1.2 * std::sin(a + 1) - 0.6, 1.2, 1.2);
@@ -328,28 +328,32 @@ void draw_box(cairo_t* cr) {
 }
 
 void draw_spin_robot(cairo_t* cr, double spin) {
-    // Blades around a dome, seen from above at an angle.
+    // Hazard-orange blades around a dark steel dome, seen from above at an angle, all in a heavy
+    // outline so the robot stands out on every floor.
     for (int i = 0; i < 3; ++i) {
         double a = spin + i * 2 * M_PI / 3;
         cairo_save(cr);
         cairo_translate(cr, 11.5, 12.5);
         cairo_scale(cr, 1, 0.8);
         cairo_rotate(cr, a);
-        rounded_rect(cr, 2, -1.8, 7.5, 3.6, 1.5);
+        rounded_rect(cr, 3, -2.6, 8.2, 5.2, 1.8);
         cairo_restore(cr);
-        fill_outlined(cr, hex(0xB8C0CC), 1.0);
+        fill_outlined(cr, hex(0xFF8A1C), 1.6);
     }
-    circle_path(cr, 11.5, 12.5, 6.3);
-    fill_gradient_outlined(cr, 6, hex(0xD8E0EA), 19, hex(0x7884A0), 1.0);
-    rounded_rect(cr, 7.5, 10, 8, 3, 1.4);
-    fill_outlined(cr, hex(0xFF4030), 0.8);
-    cairo_move_to(cr, 11.5, 6.2);
+    circle_path(cr, 11.5, 12.5, 5.6);
+    fill_gradient_outlined(cr, 6, hex(0x8A96AA), 19, hex(0x2E3648), 1.6);
+    rounded_rect(cr, 8, 10.2, 7, 3, 1.3);
+    fill_outlined(cr, hex(0xFF2A1A), 1.0);
+    cairo_rectangle(cr, 9, 10.8, 1.6, 1);  // the eye's glint
+    set_color(cr, hex(0xFFD0C0));
+    cairo_fill(cr);
+    cairo_move_to(cr, 11.5, 6.9);
     cairo_line_to(cr, 11.5, 2.5);
     set_color(cr, OUTLINE);
-    cairo_set_line_width(cr, 1.0);
+    cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    circle_path(cr, 11.5, 2.3, 1.3);
-    fill_outlined(cr, hex(0xFFE040), 0.8);
+    circle_path(cr, 11.5, 2.3, 1.5);
+    fill_outlined(cr, hex(0xFFE040), 1.0);
 }
 
 void draw_girl(cairo_t* cr, int step) {

@@ -17,6 +17,7 @@ constexpr int CORRIDOR_X1 = 172;
 // the footboard under the health display.
 constexpr int FRIEZE_Y0 = 8, FRIEZE_Y1 = 54;
 constexpr int FOOTBOARD_Y = 452;
+constexpr int ALCOVE_X0 = 86, ALCOVE_X1 = 142;  // room 10's, behind the second girl at x 101
 
 struct Exits {
     bool left, right, up, down;
@@ -79,7 +80,7 @@ std::vector<RoomBlock> furniture(int room) {
         case 7: return {{420, 110, 520, 150, K::desk}, {440, 380, 540, 430, K::crate}};
         case 8: return {{500, 380, 580, 440, K::crate}, {60, 370, 120, 440, K::shelf}};
         case 9: return {{420, 110, 560, 210, K::boiler}, {60, 390, 140, 440, K::crate}};
-        case 10: return {{150, 380, 190, 430, K::pillar}, {480, 380, 520, 430, K::pillar}};
+        case 10: return {{150, 380, 190, 430, K::charger}, {480, 380, 520, 430, K::charger}};
     }
     return {};
 }
@@ -186,12 +187,29 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
             break;
         }
         case BlockKind::bed: {
-            face(hex(0xF8F0F4), hex(0xB090A0), 12);
-            rounded_rect(cr, x + 6, y + 5, w - 12, 18, 5);  // pillow
+            // A wooden bed seen from above: headboard, pillow, a quilt folded back, bedposts.
+            face(hex(0xC08A5A), hex(0x7A5030), 12);
+            rounded_rect(cr, x + 2, y + 2, w - 4, 10, 3);  // headboard
+            fill_outlined(cr, hex(0x8A5A34), 1.2);
+            rounded_rect(cr, x + 6, y + 14, w - 12, h - 30, 4);  // sheet
+            fill_outlined(cr, hex(0xFFF8F0), 1);
+            rounded_rect(cr, x + 14, y + 16, w - 28, 14, 6);  // pillow
             fill_outlined(cr, WHITE, 1);
-            cairo_rectangle(cr, x + 2, y + 28, w - 4, h - 42);  // blanket
-            set_color(cr, hex(0xE070A0));
-            cairo_fill(cr);
+            rounded_rect(cr, x + 4, y + 36, w - 8, h - 50, 4);  // quilt
+            fill_outlined(cr, hex(0xD8507E), 1.2);
+            for (double qy = y + 46; qy < y + h - 18; qy += 10)
+                for (double qx = x + 12 + int((qy - y) / 10) % 2 * 8; qx < x + w - 10; qx += 16) {
+                    circle_path(cr, qx, qy, 2);
+                    set_color(cr, hex(0xFFC0D8));
+                    cairo_fill(cr);
+                }
+            cairo_rectangle(cr, x + 4, y + 36, w - 8, 5);  // the folded edge
+            fill_outlined(cr, hex(0xF090B0), 1);
+            for (double px : {x + 1.0, x + w - 7})
+                for (double py : {y + 1.0, y + h - 19}) {
+                    rounded_rect(cr, px, py, 6, 6, 2);
+                    fill_outlined(cr, hex(0x6A4424), 1);
+                }
             break;
         }
         case BlockKind::boiler: {
@@ -207,6 +225,24 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
             }
             rounded_rect(cr, x + 10, y + 50, w - 20, 20, 3);
             fill_outlined(cr, hex(0xF08030), 1);
+            break;
+        }
+        case BlockKind::charger: {
+            // A robot's charging pod: dark steel, a glowing coil and warning stripes.
+            face(hex(0x3A4250), hex(0x22262E), 14);
+            circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 7);
+            fill_outlined(cr, hex(0x40E0FF), 1.2);
+            circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 13);
+            fill_outlined(cr, hex(0x1A6A90), 1);
+            for (double sx = x + 2; sx < x + w - 4; sx += 8) {
+                cairo_move_to(cr, sx, y + h - 2);
+                cairo_line_to(cr, sx + 4, y + h - 12);
+                cairo_line_to(cr, sx + 8, y + h - 12);
+                cairo_line_to(cr, sx + 4, y + h - 2);
+                cairo_close_path(cr);
+                set_color(cr, hex(0xF0C020));
+                cairo_fill(cr);
+            }
             break;
         }
         case BlockKind::pillar: {
@@ -258,6 +294,24 @@ Picture level3_room_picture(int room) {
         cairo_clip(cr);
         paint_block(cr, k, plan.wall);
         cairo_restore(cr);
+    }
+    // Room 10's second girl stands in an alcove let into the back wall; its top stays as dark as
+    // the frieze, for the dialogue over it.
+    if (room == 10) {
+        cairo_rectangle(cr, ALCOVE_X0, FRIEZE_Y1, ALCOVE_X1 - ALCOVE_X0, BACK_WALL - FRIEZE_Y1);
+        set_color(cr, plan.floor_alt);
+        cairo_fill(cr);
+        cairo_pattern_t* shade = cairo_pattern_create_linear(0, FRIEZE_Y1, 0, BACK_WALL);
+        cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.55);
+        cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.1);
+        cairo_rectangle(cr, ALCOVE_X0, FRIEZE_Y1, ALCOVE_X1 - ALCOVE_X0, BACK_WALL - FRIEZE_Y1);
+        cairo_set_source(cr, shade);
+        cairo_fill(cr);
+        cairo_pattern_destroy(shade);
+        for (double side : {double(ALCOVE_X0), double(ALCOVE_X1 - 6)}) {
+            cairo_rectangle(cr, side, FRIEZE_Y0, 6, BACK_WALL - FRIEZE_Y0);
+            fill_outlined(cr, darker(plan.wall, 0.3), 1);
+        }
     }
     // A lintel over a doorway up, as dark as the frieze it carries on.
     if (EXITS[room].up) {

@@ -10,7 +10,20 @@
 constexpr int LEVEL3_ROOMS = 11;
 
 // What a solid block of a room is, which decides only how it is painted.
-enum class BlockKind { back_wall, side_wall, front_ledge, desk, crate, plant, shelf, cauldron, bed, boiler, pillar };
+enum class BlockKind {
+    back_wall,
+    side_wall,
+    front_ledge,
+    desk,
+    crate,
+    plant,
+    shelf,
+    cauldron,
+    bed,
+    boiler,
+    pillar,
+    charger
+};
 
 // A rectangle that blocks: columns x0..x1 - 1, rows y0..y1 - 1.
 struct RoomBlock {

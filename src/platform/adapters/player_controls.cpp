@@ -53,16 +53,16 @@ void player_control(PlayerControl control, Options* options) {
             break;
         case PlayerControl::MUSIC_DOWN:
         case PlayerControl::MUSIC_UP:
-            step(&options->music_volume, control == PlayerControl::MUSIC_UP ? VOLUME_STEP : -VOLUME_STEP);
-            std::snprintf(notice, sizeof notice, "Music %d%%%s", options->music_volume,
-                          options->mute ? " (muted)" : "");
-            break;
         case PlayerControl::EFFECTS_DOWN:
-        case PlayerControl::EFFECTS_UP:
-            step(&options->effects_volume, control == PlayerControl::EFFECTS_UP ? VOLUME_STEP : -VOLUME_STEP);
-            std::snprintf(notice, sizeof notice, "Effects %d%%%s", options->effects_volume,
+        case PlayerControl::EFFECTS_UP: {
+            bool music = control == PlayerControl::MUSIC_DOWN || control == PlayerControl::MUSIC_UP;
+            bool up = control == PlayerControl::MUSIC_UP || control == PlayerControl::EFFECTS_UP;
+            int* volume = music ? &options->music_volume : &options->effects_volume;
+            step(volume, up ? VOLUME_STEP : -VOLUME_STEP);
+            std::snprintf(notice, sizeof notice, "%s %d%%%s", music ? "Music" : "Effects", *volume,
                           options->mute ? " (muted)" : "");
             break;
+        }
         case PlayerControl::SCREENSHOT: {
             std::string error;
             std::string path = save_screenshot(screenshot_folder(), &error);
