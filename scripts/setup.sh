@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds.
-# Usage: scripts/setup.sh play|test|sanitize
+# Usage: scripts/setup.sh play|test|sanitize|web
 #   play: the game and its files in build/; test: everything in build/; sanitize: everything in
-#   build-sanitize/, built by clang with AddressSanitizer and UBSan.
+#   build-sanitize/, built by clang with AddressSanitizer and UBSan; web: what the browser build
+#   needs, and the native asset folder it packs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
           libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
+web_packages=(emscripten nodejs npm)
 if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
                 desktop-file-utils appstream groff-base dpkg-dev file lintian
-                clang libclang-rt-14-dev)
+                clang libclang-rt-14-dev chromium "${web_packages[@]}")
+elif [ "$purpose" = web ]; then
+  packages+=("${web_packages[@]}")
 fi
 
 missing=()
@@ -48,6 +52,8 @@ elif [ "$purpose" = test ]; then
 fi
 if [ "$purpose" = test ]; then
   cmake --build "$build"
+elif [ "$purpose" = web ]; then
+  cmake --build "$build" --target assets
 else
   cmake --build "$build" --target brindleway assets
 fi
