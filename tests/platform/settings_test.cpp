@@ -52,6 +52,12 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
         {"space = K, L", ""},
         {"jump = J", "'jump' is not a game key"},
         {"LEFT = W7", "unknown key 'W7' for LEFT"},
+        {"[gamepad]", ""},
+        {"escape = start", ""},
+        {"RETURN = y, leftshoulder", ""},
+        {"jump = a", "'jump' is not a game key"},
+        {"SPACE = trigger", "unknown button 'trigger' for SPACE"},
+        {"C =", "C needs one or more button names"},
         {"[display]", ""},
         {"width = 3", "unknown section [display]"},
     };
@@ -87,6 +93,14 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
     for (auto [binding, wanted] :
          {std::pair{options.key_bindings[0], w_up}, std::pair{options.key_bindings[1], k_space},
           std::pair{options.key_bindings[2], l_space}}) {
+        EXPECT_EQ(binding.key, wanted.key);
+        EXPECT_EQ(binding.game_key, wanted.game_key);
+    }
+    ASSERT_EQ(options.gamepad_bindings.size(), 3u);  // SDL's numbers: Start 6, Y 3, left shoulder 9
+    const platform::KeyBinding start_escape{6, 0x01}, y_return{3, 0x1C}, shoulder_return{9, 0x1C};
+    for (auto [binding, wanted] :
+         {std::pair{options.gamepad_bindings[0], start_escape}, std::pair{options.gamepad_bindings[1], y_return},
+          std::pair{options.gamepad_bindings[2], shoulder_return}}) {
         EXPECT_EQ(binding.key, wanted.key);
         EXPECT_EQ(binding.game_key, wanted.game_key);
     }
