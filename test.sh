@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (installing what it needs), checks the C++ format and runs every test.
+# Builds everything (installing what it needs), checks the C++ format and runs every test; then
+# builds it all again with AddressSanitizer and UBSan into build-sanitize/ and runs the suite there.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -16,5 +17,20 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
   exit 1
 fi
 
-cd build
-ctest --output-on-failure -j "$(nproc)"
+# The browser build the web tests load (build-web/).
+./web.sh --no-serve
+(cd build && ctest --output-on-failure -j "$(nproc)")
+
+# Any sanitizer report fails the test that met it. Leaks are checked, with the third-party ones
+# listed in the suppression file; the generator's fontconfig run at build time needs it too.
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/leaks.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1
+scripts/setup.sh sanitize
+# The long walkthroughs and whole-asset checks run in the plain build only: each is one more game
+# run that the monkey and the unit tests already cover under the sanitizers (the web tests run the
+# browser build, which the sanitizers do not see).
+slow='web_|Walkthrough|FullGame\.Plays|Generator\.|AudioAssetTest\.|PictureTest\.|LayoutTest\.PlumbersPatrol|RoomsTest\.(EveryoneCanBeTalked|TheBoxesOpen)'
+# The sanitizer's allocator also sees memalign, and with it the team block libgomp allocates for
+# FluidSynth's OpenMP region on every render call: a known allocation of the library, not ours.
+known='MusicTest\.StartingAndStoppingTracksAllocatesNothing'
+(cd build-sanitize && ctest --output-on-failure -j "$(nproc)" -E "$slow|$known")

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds.
-# Usage: scripts/setup.sh play|test
+# Usage: scripts/setup.sh play|test|sanitize|web
+#   play: the game and its files in build/; test: everything in build/; sanitize: everything in
+#   build-sanitize/, built by clang with AddressSanitizer and UBSan; web: what the browser build
+#   needs, and the native asset folder it packs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
           libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
-if [ "$purpose" = test ]; then
+web_packages=(emscripten nodejs npm)
+if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
-                desktop-file-utils appstream groff-base dpkg-dev file lintian)
+                desktop-file-utils appstream groff-base dpkg-dev file lintian
+                clang libclang-rt-14-dev chromium "${web_packages[@]}")
+elif [ "$purpose" = web ]; then
+  packages+=("${web_packages[@]}")
 fi
 
 missing=()
@@ -27,6 +34,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
+if [ "$purpose" = sanitize ]; then
+  build=build-sanitize
+  if [ ! -f "$build/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+      -DBRINDLEWAY_SANITIZE=ON
+  fi
+  cmake --build "$build"
+  exit 0
+fi
+
 build=build
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$([ "$purpose" = test ] && echo ON || echo OFF)
@@ -35,6 +52,8 @@ elif [ "$purpose" = test ]; then
 fi
 if [ "$purpose" = test ]; then
   cmake --build "$build"
+elif [ "$purpose" = web ]; then
+  cmake --build "$build" --target assets
 else
   cmake --build "$build" --target brindleway assets
 fi

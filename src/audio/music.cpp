@@ -2,7 +2,7 @@
 #include "audio/music.h"
 
 #include "audio/sound.h"
-#include "platform/adapters/music_synth.h"
+#include "platform/services/music_synth.h"
 
 MusicSlot music_table[MUSIC_SLOTS];
 int current_music = -1;

@@ -110,8 +110,9 @@ bool read_wave(std::FILE* file, WaveData* wave) {
     if (read_le(wave_format, 2) != WAVE_FORMAT_PCM) return false;
     wave->rate = static_cast<int32_t>(read_le(wave_format + 4, 4));
     if (!reader.find_chunk(format.next(), riff_end, fourcc("data"), &data)) return false;
-    // A data chunk the device could never hold is refused before anything is allocated for it.
-    if (data.size > platform::BUFFER_BYTES_MAX) return false;
+    // A data chunk the device could never hold, or that runs past the file, is refused before
+    // anything is allocated for it.
+    if (data.size > platform::BUFFER_BYTES_MAX || data.size > reader.length() - data.data) return false;
     wave->size = static_cast<uint32_t>(data.size);
     wave->bytes.reset(new (std::nothrow) uint8_t[wave->size ? wave->size : 1]);
     return wave->bytes && reader.read(data.data, wave->bytes.get(), data.size);

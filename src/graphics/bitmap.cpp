@@ -1,9 +1,12 @@
 // Windows bitmap files read top row first in the display's layout, and palette text files.
 #include "graphics/bitmap.h"
 
+#include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/services/files.h"
 
@@ -122,6 +125,30 @@ int read_converted_pixels(std::FILE* file, BitmapFile* bitmap) {
     return 1;
 }
 
+// One decimal number as the C library's "%d" scans it: blanks skipped, a sign, digits, a value past
+// long's range held at its limit and then cut to an int. False, with a sign already passed, when no
+// digit follows; the next number is then looked for from there.
+bool read_decimal(const char** at, const char* end, int* value) {
+    const char* p = *at;
+    while (p < end && std::isspace(static_cast<unsigned char>(*p))) ++p;
+    bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    *at = p;
+    if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return false;
+    constexpr uint64_t LIMIT = static_cast<uint64_t>(LONG_MAX) + 1;  // a negative number may reach it
+    uint64_t magnitude = 0;
+    for (; p < end && std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+        const uint64_t digit = static_cast<uint64_t>(*p - '0');
+        magnitude = magnitude > (LIMIT - digit) / 10 ? LIMIT : magnitude * 10 + digit;
+    }
+    *at = p;
+    const long number = negative ? (magnitude >= LIMIT ? LONG_MIN : -static_cast<long>(magnitude))
+                                 : (magnitude >= LIMIT ? LONG_MAX : static_cast<long>(magnitude));
+    // The low 32 bits, as the library's cast keeps them.
+    *value = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(number)));
+    return true;
+}
+
 }  // namespace
 
 // A file that is refused after its headers were read leaves the record as it was, so the
@@ -180,18 +207,24 @@ int bitmap_flip_vertical(uint8_t* memory, int bytes_per_row, int rows) {
 
 int palette_load_file(const char* file_name, PaletteEntry* palette) {
     if (!file_name || !palette) return 0;
-    std::FILE* file = platform::open_file(file_name, "r");
-    if (!file) return 0;
+    std::string text;
+    if (!platform::read_whole_file(file_name, &text)) return 0;
+    palette_parse(text.data(), text.size(), palette);
+    return 1;
+}
+
+void palette_parse(const char* text, size_t length, PaletteEntry* palette) {
+    const char* at = text;
+    const char* end = text + length;
     for (int i = 0; i < 256; ++i) {
         PaletteEntry& entry = palette[i];
-        // Fields the file does not supply keep their values.
-        int red = entry.red, green = entry.green, blue = entry.blue, flags = entry.flags;
-        std::fscanf(file, "%d %d %d %d", &red, &green, &blue, &flags);
-        entry = PaletteEntry{static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue),
-                             static_cast<uint8_t>(flags)};
+        // Fields the text does not supply keep their values.
+        int fields[4] = {entry.red, entry.green, entry.blue, entry.flags};
+        for (int& field : fields)
+            if (!read_decimal(&at, end, &field)) break;
+        entry = PaletteEntry{static_cast<uint8_t>(fields[0]), static_cast<uint8_t>(fields[1]),
+                             static_cast<uint8_t>(fields[2]), static_cast<uint8_t>(fields[3])};
     }
-    std::fclose(file);
-    return 1;
 }
 
 int palette_save_file(const char* file_name, const PaletteEntry* palette) {

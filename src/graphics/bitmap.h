@@ -1,5 +1,6 @@
 // Windows bitmap files (8, 16 and 24 bits) read into memory top row first, and palette text files.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "graphics/display.h"
 
@@ -41,4 +42,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name);
 int bitmap_unload(BitmapFile* bitmap);
 int bitmap_flip_vertical(uint8_t* memory, int bytes_per_row, int rows);
 int palette_load_file(const char* file_name, PaletteEntry* palette);
+// The text of a palette file: up to 256 lines of "red green blue flags", read into the entries in
+// order; the numbers keep their low byte, and entries or fields past the text's last number keep theirs.
+void palette_parse(const char* text, size_t length, PaletteEntry* palette);
 int palette_save_file(const char* file_name, const PaletteEntry* palette);

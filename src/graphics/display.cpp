@@ -2,8 +2,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/error_log.h"
-#include "platform/adapters/text_render.h"
 #include "platform/services/display_device.h"
+#include "platform/services/text_render.h"
 
 DisplayObject* ddraw_object = nullptr;
 Surface primary_surface = nullptr;

@@ -1,6 +1,6 @@
 #include "graphics/text.h"
 
-#include "platform/adapters/text_render.h"
+#include "platform/services/text_render.h"
 
 namespace {
 

@@ -15,8 +15,15 @@ const detail::Backend* open_backend = nullptr;
 FrameObserver observer = nullptr;
 int presented = 0;
 
+// The window is SDL's natively and the page's canvas in the browser build; each build links one.
+#ifdef __EMSCRIPTEN__
+const detail::Backend& window_backend = detail::web_backend;
+#else
+const detail::Backend& window_backend = detail::sdl_backend;
+#endif
+
 const detail::Backend& chosen(const Options& options) {
-    return options.headless ? detail::headless_backend : detail::sdl_backend;
+    return options.headless ? detail::headless_backend : window_backend;
 }
 
 }  // namespace
@@ -45,6 +52,12 @@ void pump_events() {
 }
 
 void set_frame_observer(FrameObserver o) { observer = o; }
+
+void run_turns(bool (*turn)(), uint32_t period_ms) {
+    if (open_backend && open_backend->run_turns) return open_backend->run_turns(turn, period_ms);
+    while (turn()) {
+    }
+}
 
 namespace detail {
 

@@ -1,4 +1,5 @@
-// Picks and runs one of the backends: a real SDL window, or a headless run on a virtual clock.
+// Picks and runs one of the backends: a window (SDL's, or the page's canvas in the browser build), or
+// a headless run on a virtual clock.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -49,5 +50,9 @@ void pump_events();
 // Called after every presented frame with its number, counting from 1.
 using FrameObserver = void (*)(int frame);
 void set_frame_observer(FrameObserver observer);
+
+// Runs turns until one returns false: back to back natively and headless, where each turn waits out
+// its own period; in the page, one turn per period of page time on the browser's animation frames.
+void run_turns(bool (*turn)(), uint32_t period_ms);
 
 }  // namespace platform

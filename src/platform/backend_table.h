@@ -24,10 +24,13 @@ struct Backend {
     void (*pump)();
     // Shows the frame; called after the frame observer has seen it.
     bool (*present)(const Frame& frame);
+    // Runs the turns its own way; null runs them back to back, each waiting out its own period.
+    void (*run_turns)(bool (*turn)(), uint32_t period_ms);
 };
 
 extern const Backend sdl_backend;       // a real window
 extern const Backend headless_backend;  // the virtual clock, scripted input, PNG captures
+extern const Backend web_backend;       // the browser build's window: the page's canvas
 
 // Every present ends here: the frame is counted, the observer sees it, then the open backend.
 bool present_frame(const uint16_t* pixels, int pitch, int width, int height, int pixel_format);

@@ -11,6 +11,7 @@
 #include "graphics/display.h"
 #include "graphics/image.h"
 #include "input/keyboard.h"
+#include "platform/backend.h"
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/files.h"
@@ -134,8 +135,7 @@ int game_main() {
     app_instance = &the_instance;
     main_window = &the_window;
     game_init();
-    while (main_loop_turn()) {
-    }
+    platform::run_turns(main_loop_turn, FRAME_PERIOD_MS);
     game_shutdown();
     return quit_code;
 }

@@ -1,6 +1,7 @@
 // The sound table: loading wave files into slots, and what ids without a sound do.
 #include <climits>
 
+#include "allocation_counter.h"
 #include "sound_fixture.h"
 
 namespace {
@@ -61,6 +62,21 @@ TEST_F(SoundTest, BrokenOrForeignFilesAreRefusedWithTheSlotLeftFree) {
         EXPECT_EQ(sound_table[0].buffer, nullptr);
     }
     EXPECT_EQ(sound_load_wav(dir.path("missing.wav").c_str(), SOUND_BUFFER_FLAGS), -1);
+}
+
+// The file's length bounds what a data chunk may claim before memory is set aside for it.
+TEST_F(SoundTest, DataChunkPastTheFileIsRefusedBeforeItsBytesAreAllocated) {
+    const std::string format = riff_chunk("fmt ", wave_format(1, 1, 22050, 8));
+    AllocationCounter counter;
+    for (uint32_t claimed : {50000u, 0x0FFFFFFFu}) {
+        SCOPED_TRACE(claimed);
+        const std::string path =
+            dir.write("claims.wav", wave_file(format + riff_chunk_claiming("data", claimed, square_samples(64))));
+        counter.start();
+        EXPECT_EQ(sound_load_wav(path.c_str(), SOUND_BUFFER_FLAGS), -1);
+        counter.stop();
+        EXPECT_LE(AllocationCounter::largest(), 4096u) << "no more than the reading buffer of the file";
+    }
 }
 
 struct GoodFile {

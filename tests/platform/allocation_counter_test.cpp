@@ -31,6 +31,12 @@ TEST(AllocationCounter, CountsNewMallocAndTheCLibrarysOwn) {
         EXPECT_GE(counter.stop(), 1);
     }
     counter.start();
+    kept = std::malloc(300000), std::free(kept);
+    kept = std::malloc(20), std::free(kept);
+    counter.stop();
+    EXPECT_EQ(AllocationCounter::largest(), 300000u);
+
+    counter.start();
     volatile int sum = 0;
     for (int i = 0; i < 100; ++i) sum = sum + i;
     EXPECT_EQ(counter.stop(), 0);

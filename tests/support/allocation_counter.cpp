@@ -20,11 +20,19 @@ namespace {
 
 thread_local bool counting = false;
 thread_local long allocations = 0;
+thread_local std::size_t largest_block = 0;
+
+void count(std::size_t size) {
+    if (!counting) return;
+    ++allocations;
+    if (size > largest_block) largest_block = size;
+}
 
 }  // namespace
 
 void AllocationCounter::start() {
     allocations = 0;
+    largest_block = 0;
     counting = true;
 }
 
@@ -33,15 +41,15 @@ long AllocationCounter::stop() {
     return allocations;
 }
 
+std::size_t AllocationCounter::largest() { return largest_block; }
+
 #ifdef BRINDLEWAY_SANITIZER_ALLOCATOR
 
 // The sanitizer owns malloc and new; its allocator calls this hook for each block it hands out,
 // from any library.
 namespace {
 
-void count_allocation(const volatile void*, std::size_t) {
-    if (counting) ++allocations;
-}
+void count_allocation(const volatile void*, std::size_t size) { count(size); }
 void ignore_free(const volatile void*) {}
 
 // The sanitizer takes the pair only.
@@ -53,7 +61,7 @@ const int hooks_installed = __sanitizer_install_malloc_and_free_hooks(count_allo
 
 namespace {
 
-void* counted(std::size_t size) { return std::malloc(size ? size : 1); }
+void* counted(std::size_t size) { return std::malloc(size ? size : 1); }  // counted in malloc
 
 void* counted_or_throw(std::size_t size) {
     if (void* p = counted(size)) return p;
@@ -69,15 +77,15 @@ extern "C" void* __libc_realloc(void* p, std::size_t size);
 
 // Interposed for the whole program, so that C libraries (the synthesiser) are counted as well.
 extern "C" void* malloc(std::size_t size) {
-    if (counting) ++allocations;
+    count(size);
     return __libc_malloc(size);
 }
-extern "C" void* calloc(std::size_t count, std::size_t size) {
-    if (counting) ++allocations;
-    return __libc_calloc(count, size);
+extern "C" void* calloc(std::size_t items, std::size_t size) {
+    count(items * size);
+    return __libc_calloc(items, size);
 }
 extern "C" void* realloc(void* p, std::size_t size) {
-    if (counting) ++allocations;
+    count(size);
     return __libc_realloc(p, size);
 }
 

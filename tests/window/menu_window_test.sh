@@ -25,14 +25,18 @@ white_in() {
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 # The first frame comes once the game's files are read, which a loaded machine may take a while over.
-for _ in $(seq 1 20); do
+for _ in $(seq 1 40); do
   import -window root "$work/before.png"
   [ "$(white_in "$work/before.png" 170)" -gt 20 ] && break
   sleep 0.5
 done
 xdotool key --clearmodifiers Down
-sleep 1
-import -window root "$work/after.png"
+# The same allowance for the key to be taken and the next frame shown.
+for _ in $(seq 1 20); do
+  sleep 0.5
+  import -window root "$work/after.png"
+  [ "$(white_in "$work/after.png" 220)" -gt 20 ] && break
+done
 start_before=$(white_in "$work/before.png" 170); help_before=$(white_in "$work/before.png" 220)
 start_after=$(white_in "$work/after.png" 170); help_after=$(white_in "$work/after.png" 220)
 echo "white pixels: START $start_before -> $start_after, HELP $help_before -> $help_after"

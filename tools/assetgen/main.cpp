@@ -1,5 +1,5 @@
-// assetgen ASSET_DIR [STAMP]: writes every file of the manifest, then one contact sheet per group,
-// then the build's stamp for the folder when one is named.
+// assetgen ASSET_DIR [STAMP]: writes every file of the manifest, one contact sheet per group and the
+// page's glyph file, then the build's stamp for the folder when one is named.
 // assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
 #include <cstdio>
 #include <exception>
@@ -11,6 +11,7 @@
 #include "contact_sheet.h"
 #include "draw_kit.h"
 #include "icons.h"
+#include "platform/services/text_glyphs.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,14 @@ bool make(const Catalogue& catalogue, const AssetEntry& entry, const fs::path& p
         }
     }
     return false;
+}
+
+// The game's text as the page draws it: the glyph cache the native build makes when it starts.
+bool write_glyph_file(const fs::path& path, std::string* error) {
+    platform::GlyphCache cache;
+    if (!platform::rasterise_font(&cache, error)) return false;
+    const std::string bytes = platform::encode_glyphs(cache);
+    return write_bytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), error);
 }
 
 }  // namespace
@@ -93,7 +102,10 @@ int main(int argc, char** argv) {
         written.push_back(path);
     }
     std::string error;
-    if (!sheets.write(root / "contact", &error) || (argc == 3 && !write_build_stamp(argv[2], written, &error))) {
+    const fs::path glyphs = root / platform::GLYPH_FILE;
+    written.push_back(glyphs);
+    if (!sheets.write(root / "contact", &error) || !write_glyph_file(glyphs, &error) ||
+        (argc == 3 && !write_build_stamp(argv[2], written, &error))) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }

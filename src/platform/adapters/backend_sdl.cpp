@@ -249,6 +249,6 @@ bool sdl_present(const Frame& frame) {
 
 }  // namespace
 
-const Backend sdl_backend = {sdl_open, sdl_close, sdl_pump, sdl_present};
+const Backend sdl_backend = {sdl_open, sdl_close, sdl_pump, sdl_present, nullptr};
 
 }  // namespace platform::detail

@@ -1,5 +1,5 @@
 // One FluidSynth synthesiser and its SoundFont, fed the started track's events as the output is rendered.
-#include "platform/adapters/music_synth.h"
+#include "platform/services/music_synth.h"
 
 #include <fluidsynth.h>
 #ifdef _OPENMP

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/adapters/text_render.h"
 #include "platform/services/clock.h"
 #include "platform/services/display_device.h"
 #include "platform/services/surfaces.h"
+#include "platform/services/text_render.h"
 
 namespace platform {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/adapters/png_writer.h"
+#include "platform/services/pixel_colours.h"
 
 namespace platform {
 
@@ -30,18 +31,10 @@ bool write_png(const std::string& path, const uint16_t* pixels, int width, int h
     for (int y = 0; y < height; ++y) {
         const uint16_t* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + y * pitch);
         for (int x = 0; x < width; ++x) {
-            uint16_t p = src[x];
-            int r, g, b;
-            if (pixel_format == 15) {
-                r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
-                g = (g << 3) | (g >> 2);
-            } else {
-                r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-                g = (g << 2) | (g >> 4);
-            }
-            row[x * 3] = static_cast<png_byte>((r << 3) | (r >> 2));
-            row[x * 3 + 1] = static_cast<png_byte>(g);
-            row[x * 3 + 2] = static_cast<png_byte>((b << 3) | (b >> 2));
+            const Rgb rgb = expand_pixel(src[x], pixel_format);
+            row[x * 3] = rgb.r;
+            row[x * 3 + 1] = rgb.g;
+            row[x * 3 + 2] = rgb.b;
         }
         png_write_row(png, row.data());
     }

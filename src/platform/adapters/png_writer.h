@@ -1,4 +1,5 @@
-// PNG files through libpng: the headless run's captures.
+// PNG files of the headless run's captures: through libpng natively; the browser build, which has no
+// libpng, writes the same pixels itself (web/png_writer_web.cpp).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,6 +1,5 @@
-// What drives the mixer: SDL's audio callback, a thread paced by the real clock (no sound card,
-// or a headless run in real time), or the virtual clock (each millisecond it moves on is mixed
-// at once, so a headless run's audio is exact and the same every time).
+// What drives the mixer natively: SDL's audio callback, a thread paced by the real clock (no sound
+// card, or a headless run in real time), or the virtual clock.
 #include <SDL.h>
 
 #include <chrono>
@@ -15,37 +14,6 @@
 
 namespace platform {
 namespace {
-
-class ClockSink final : public SoundOutputSink {
-public:
-    explicit ClockSink(SoundOutput* output) {
-        target = output;
-        elapsed_ms = 0;
-        mixed_frames = 0;
-        set_clock_listener(&ClockSink::on_clock);
-    }
-    ~ClockSink() override {
-        set_clock_listener(nullptr);
-        target = nullptr;
-    }
-    bool audible() const override { return false; }
-
-private:
-    static void on_clock(uint32_t ms) {
-        std::lock_guard guard(target->lock);
-        elapsed_ms += ms;
-        const uint64_t due = elapsed_ms * OUTPUT_RATE / 1000;
-        while (mixed_frames < due) {
-            int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames, MIX_BLOCK_FRAMES));
-            mix_frames(target, target->frames, block);
-            mixed_frames += static_cast<uint64_t>(block);
-        }
-    }
-
-    static inline SoundOutput* target = nullptr;
-    static inline uint64_t elapsed_ms = 0;
-    static inline uint64_t mixed_frames = 0;
-};
 
 // Mixes into nowhere (and the WAV file, if any) as fast as real time passes.
 class PacedSink final : public SoundOutputSink {
@@ -139,7 +107,7 @@ private:
 }  // namespace
 
 std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound_card) {
-    if (virtual_clock()) return std::make_unique<ClockSink>(output);
+    if (virtual_clock()) return clock_sink(output);
     if (sound_card) {
         std::string error;
         if (auto sink = SdlSink::open(output, &error)) return sink;

@@ -84,6 +84,6 @@ bool headless_present(const Frame& frame) {
 
 }  // namespace
 
-const Backend headless_backend = {headless_open, headless_close, headless_pump, headless_present};
+const Backend headless_backend = {headless_open, headless_close, headless_pump, headless_present, nullptr};
 
 }  // namespace platform::detail

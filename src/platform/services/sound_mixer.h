@@ -63,6 +63,9 @@ public:
     virtual void pause(bool /*paused*/) {}
 };
 
+// The sink this build uses (each build has its own): the sound card when asked for and there is one.
 std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound_card);
+// Mixes every millisecond the virtual clock moves on, at once.
+std::unique_ptr<SoundOutputSink> clock_sink(SoundOutput* output);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
-// Music: Standard MIDI Files played by one FluidSynth synthesiser with a General MIDI SoundFont,
-// mixed into the sound device's output. A track's events are sent as the output is rendered, so its
-// timing follows the output exactly (and the virtual clock, headless).
+// Music: Standard MIDI Files played by one SoundFont synthesiser (FluidSynth, or the page's) with a General MIDI
+// SoundFont, mixed into the sound device's output. A track's events are sent as the output is rendered, so its timing
+// follows the output exactly (and the virtual clock, headless).
 #pragma once
 #include <string>
 

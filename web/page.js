@@ -1,0 +1,190 @@
+'use strict';
+// The page around the game: loads the synthesiser and its SoundFont, starts the game's module, and
+// does for it what a window does natively: draws its frames on the canvas, shows its cursor, goes
+// full screen, and plays its mixed sound through Web Audio once the player has pressed or clicked.
+(() => {
+  const SOUNDFONT = 'TimGM6mb.sf2';
+  const OUTPUT_RATE = 44100;
+  const AUDIO_BLOCK = 2048;  // frames the audio node asks the mixer for at once (the game mixes up to 4096)
+  // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
+  const SYNTH_GAIN = 0.5;
+
+  const canvas = document.getElementById('canvas');
+  const stage = document.getElementById('stage');
+  const status = document.getElementById('status');
+  const context2d = canvas.getContext('2d');
+  let image = null;
+  let image32 = null;
+  let palette = null;
+  let paletteFormat = 0;
+  let cursorStyle = 'auto';
+  let audio = null;
+
+  // Display pixels to canvas pixels: each field widened by repeating its top bits, as the captures are.
+  function makePalette(format) {
+    const table = new Uint32Array(65536);
+    for (let p = 0; p < 65536; ++p) {
+      let r, g, b;
+      if (format === 15) {
+        r = (p >> 10) & 31; g = (p >> 5) & 31; b = p & 31;
+        g = (g << 3) | (g >> 2);
+      } else {
+        r = (p >> 11) & 31; g = (p >> 5) & 63; b = p & 31;
+        g = (g << 2) | (g >> 4);
+      }
+      table[p] = 0xff000000 | ((b << 3) | (b >> 2)) << 16 | g << 8 | ((r << 3) | (r >> 2));
+    }
+    return table;
+  }
+
+  function pictureFrom(argb, size) {
+    const art = document.createElement('canvas');
+    art.width = art.height = size;
+    const artContext = art.getContext('2d');
+    const pixels = artContext.createImageData(size, size);
+    for (let i = 0; i < size * size; ++i) {
+      const p = argb[i];
+      pixels.data.set([(p >>> 16) & 255, (p >>> 8) & 255, p & 255, p >>> 24], i * 4);
+    }
+    artContext.putImageData(pixels, 0, 0);
+    return art.toDataURL();
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else stage.requestFullscreen().catch(() => {});
+  }
+
+  const page = {
+    game: null,
+    synth: null,
+    // What the page has done so far, for anyone watching it (the browser tests do).
+    framesShown: 0,
+    firstFrameAt: 0,  // page time of the first frame, in milliseconds
+    audioBlocks: 0,
+    audioPeak: 0,  // the loudest sample played, full scale 1
+
+    open(iconPtr, cursorPtr, size, hotX, hotY) {
+      const art = (ptr) => pictureFrom(page.game.HEAPU32.subarray(ptr >> 2, (ptr >> 2) + size * size), size);
+      const icon = document.createElement('link');
+      icon.rel = 'icon';
+      icon.href = art(iconPtr);
+      document.head.append(icon);
+      cursorStyle = `url(${art(cursorPtr)}) ${hotX} ${hotY}, auto`;
+      canvas.style.cursor = cursorStyle;
+      status.textContent = 'Press a key or click the picture to hear the game.';
+    },
+    close() { status.textContent = 'The game has ended: reload the page to play again.'; },
+    present(ptr, pitch, width, height, format) {
+      if (!image || image.width !== width || image.height !== height) {
+        image = context2d.createImageData(width, height);
+        image32 = new Uint32Array(image.data.buffer);
+      }
+      if (format !== paletteFormat) {
+        palette = makePalette(format);
+        paletteFormat = format;
+      }
+      const heap = page.game.HEAPU16;
+      for (let y = 0; y < height; ++y) {
+        const row = (ptr + y * pitch) >> 1;
+        const out = y * width;
+        for (let x = 0; x < width; ++x) image32[out + x] = palette[heap[row + x]];
+      }
+      context2d.putImageData(image, 0, 0);
+      if (page.framesShown++ === 0) page.firstFrameAt = performance.now();
+    },
+    audioState() { return audio ? audio.state : 'not started'; },
+    showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },
+    toggleFullscreen,
+
+    startAudio() {
+      if (!audio) {
+        audio = new AudioContext({ sampleRate: OUTPUT_RATE });
+        const node = audio.createScriptProcessor(AUDIO_BLOCK, 0, 2);
+        node.onaudioprocess = (event) => {
+          const out = event.outputBuffer;
+          const frames = out.length;
+          const at = page.game._brindleway_mix_audio(frames) >> 1;
+          const pcm = page.game.HEAP16;
+          const left = out.getChannelData(0);
+          const right = out.getChannelData(1);
+          let peak = page.audioPeak;
+          for (let i = 0; i < frames; ++i) {
+            left[i] = pcm[at + 2 * i] / 32768;
+            right[i] = pcm[at + 2 * i + 1] / 32768;
+            peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
+          }
+          page.audioPeak = peak;
+          ++page.audioBlocks;
+        };
+        node.connect(audio.destination);
+        status.textContent = '';
+      }
+      if (audio.state === 'suspended') audio.resume();
+    },
+
+    sendMidi(statusByte, data1, data2) {
+      const synth = page.synth;
+      const channel = statusByte & 15;
+      switch (statusByte & 0xf0) {
+        case 0x80: synth.midiNoteOff(channel, data1); break;
+        case 0x90: synth.midiNoteOn(channel, data1, data2); break;
+        case 0xa0: synth.midiKeyPressure(channel, data1, data2); break;
+        case 0xb0: synth.midiControl(channel, data1, data2); break;
+        case 0xc0: synth.midiProgramChange(channel, data1); break;
+        case 0xd0: synth.midiChannelPressure(channel, data1); break;
+        case 0xe0: synth.midiPitchBend(channel, (data2 << 7) | data1); break;
+      }
+    },
+    renderMusic(leftPtr, rightPtr, frames) {
+      const heap = page.game.HEAPF32;
+      page.synth.render([heap.subarray(leftPtr >> 2, (leftPtr >> 2) + frames),
+                         heap.subarray(rightPtr >> 2, (rightPtr >> 2) + frames)]);
+    },
+  };
+
+  // FluidSynth for the web with the same General MIDI SoundFont as the native build; null (and the
+  // music silent) when it cannot load.
+  async function loadSynth() {
+    try {
+      await JSSynth.waitForReady();
+      JSSynth.disableLogging();
+      const synth = new JSSynth.Synthesizer();
+      synth.init(OUTPUT_RATE, { initialGain: SYNTH_GAIN });
+      const response = await fetch(SOUNDFONT);
+      if (!response.ok) throw new Error(`${SOUNDFONT}: ${response.status} ${response.statusText}`);
+      await synth.loadSFont(await response.arrayBuffer());
+      return synth;
+    } catch (error) {
+      console.warn(`Brindleway: no SoundFont synthesiser (${error.message}); the music is silent. ` +
+                   `Put ${SOUNDFONT} beside index.html.`);
+      return null;
+    }
+  }
+
+  // The address's ?seed=N lays the street out from a fixed seed, as --seed does.
+  const args = [];
+  const seed = new URLSearchParams(location.search).get('seed');
+  if (seed !== null) args.push('--seed', seed);
+
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  const synthLoaded = loadSynth();
+  page.game = {
+    arguments: args,
+    brindleway: page,
+    canvas,
+    preRun: [(game) => {
+      game.addRunDependency('synthesiser');
+      synthLoaded.then((synth) => {
+        page.synth = synth;
+        game.removeRunDependency('synthesiser');
+      });
+    }],
+    printErr: (text) => console.warn(text),
+  };
+  window.brindleway = page;
+  Brindleway(page.game).catch((error) => {
+    status.textContent = `The game could not start: ${error}`;
+    console.error(error);
+  });
+})();

@@ -1,0 +1,200 @@
+// The page in headless Chromium, from a local server: it shows the menu as the native build draws
+// it, the arrows and Return reach the intro and Level 1, the level runs, the sound plays, and no
+// error reaches the console. Then the whole-game script, fed to a fresh page as key events on a
+// turn-exact clock, reaches the win screen, drawn as the native build draws it.
+// Usage: node page_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
+
+const [game, assets, site, scriptPath] = process.argv.slice(2);
+const SEED = 20240611;
+const WIN_FRAME = 8450;
+const work = mkdtempSync(join(tmpdir(), 'brindleway-page-'));
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) failures.push(what);
+};
+
+// The native program's frames, as raw RGB bytes, to hold the page's canvas against.
+function nativeFrames(frames, script) {
+  const dir = join(work, `native-${frames.join('-')}`);
+  const args = ['--assets', assets, '--headless', '--seed', String(SEED), '--frames', String(Math.max(...frames)),
+                '--capture', dir, '--capture-at', frames.join(',')];
+  if (script) args.push('--input', script);
+  execFileSync(game, args, { stdio: 'ignore' });
+  const rgb = {};
+  for (const frame of frames) {
+    const png = join(dir, `${String(frame).padStart(6, '0')}.png`);
+    rgb[frame] = execFileSync('convert', [png, 'rgb:-'], { maxBuffer: 1 << 22 }).toString('base64');
+  }
+  return rgb;
+}
+
+// Pixels of the canvas that differ from the RGB picture.
+const differingPixels = (page, rgbBase64) => page.evaluate((expected) => {
+  const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
+  const canvas = document.getElementById('canvas');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let differing = 0;
+  for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
+    if (data[i] !== bytes[j] || data[i + 1] !== bytes[j + 1] || data[i + 2] !== bytes[j + 2]) ++differing;
+  return differing;
+}, rgbBase64);
+
+const region = (page, x, y, w, h) => page.evaluate((x, y, w, h) =>
+  Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, w, h).data).join(), x, y, w, h);
+
+async function waitFor(page, what, condition, ms = 5000) {
+  const until = Date.now() + ms;
+  while (Date.now() < until) {
+    if (await condition()) return true;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  check(false, what);
+  return false;
+}
+
+async function openBrowser() {
+  const flags = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', `--user-data-dir=${join(work, 'profile')}`];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+}
+
+// Everything the page says that is an error, or a complaint of the game's.
+function watchConsole(page, complaints) {
+  page.on('console', (message) => {
+    if (message.type() === 'error' || /brindleway:/i.test(message.text())) complaints.push(message.text());
+  });
+  page.on('pageerror', (error) => complaints.push(String(error)));
+  page.on('requestfailed', (request) => complaints.push(`${request.url()}: ${request.failure()?.errorText}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) complaints.push(`${response.url()}: ${response.status()}`);
+  });
+}
+
+async function playByHand(browser, url) {
+  const native = nativeFrames([50]);  // the menu, still
+  const slides = nativeFrames([5, 15, 25, 35], scriptPath);  // the intro's three pages and Level 1's help
+  const page = await browser.newPage();
+  const complaints = [];
+  watchConsole(page, complaints);
+  await page.setViewport({ width: 1280, height: 1000 });
+  const started = Date.now();
+  await page.goto(url);
+  if (!await waitFor(page, 'the menu shows', () => page.evaluate(() => window.brindleway?.framesShown > 2))) return;
+  const firstFrameAt = await page.evaluate(() => window.brindleway.firstFrameAt);
+  console.log(`menu shown ${firstFrameAt.toFixed(0)} ms after the page began loading (${Date.now() - started} ms here)`);
+  check(firstFrameAt < 3000, 'the menu shows within 3 s');
+  check(await differingPixels(page, native[50]) === 0, 'the canvas holds the native menu pixel for pixel');
+
+  await page.keyboard.press('ArrowDown');
+  await waitFor(page, 'Down moves the menu highlight', async () => await differingPixels(page, native[50]) > 0);
+  await page.keyboard.press('ArrowUp');
+  await waitFor(page, 'Up brings it back to START', async () => await differingPixels(page, native[50]) === 0);
+  for (const frame of [5, 15, 25, 35]) {
+    await page.keyboard.press('Enter');
+    await waitFor(page, `Return shows the intro page of native frame ${frame}`,
+                  async () => await differingPixels(page, slides[frame]) === 0);
+  }
+  await page.keyboard.press('Enter');
+  await waitFor(page, 'the last Return starts Level 1', async () => await differingPixels(page, slides[35]) > 10000);
+  await page.keyboard.down('ArrowRight');
+  const timer = await region(page, 0, 0, 200, 24);
+  await waitFor(page, 'the level runs: its timer text changes', async () => await region(page, 0, 0, 200, 24) !== timer,
+                3000);
+  await page.keyboard.up('ArrowRight');
+
+  const beforeBlocks = await page.evaluate(() => window.brindleway.audioBlocks);
+  await new Promise((r) => setTimeout(r, 1000));
+  const sound = await page.evaluate(() => ({ state: window.brindleway.audioState(), blocks: window.brindleway.audioBlocks,
+                                             peak: window.brindleway.audioPeak, synth: !!window.brindleway.synth }));
+  console.log(`audio ${sound.state}, ${sound.blocks - beforeBlocks} blocks in the last second, peak ${sound.peak}`);
+  check(sound.state === 'running' && sound.blocks - beforeBlocks >= 10, 'Web Audio is running and asking for blocks');
+  check(sound.synth && sound.peak > 0.01, 'the synthesiser is loaded and the game is heard');
+  const before = await page.metrics();
+  const pace = await page.evaluate(async () => {
+    const start = performance.now();
+    const frames = window.brindleway.framesShown;
+    await new Promise((r) => setTimeout(r, 2000));
+    return { frames: window.brindleway.framesShown - frames, ms: performance.now() - start };
+  });
+  const after = await page.metrics();
+  console.log(`${pace.frames} frames in ${pace.ms.toFixed(0)} ms of page time; the page's script took ` +
+              `${((after.ScriptDuration - before.ScriptDuration) * 1000 / pace.frames).toFixed(2)} ms a frame, ` +
+              `all its tasks ${((after.TaskDuration - before.TaskDuration) * 1000 / pace.frames).toFixed(2)} ms`);
+  check(Math.abs(pace.frames - pace.ms / 30) <= 4, 'one turn per 30 ms of page time');
+  check(complaints.length === 0, `no errors on the console${complaints.length ? ': ' + complaints.join(' | ') : ''}`);
+  await page.screenshot({ path: join(process.env.BRINDLEWAY_SCREENSHOTS || work, 'level1.png') });
+  await page.close();
+}
+
+// The script as key events, each given to the page just before its turn: the page's animation
+// frames come as fast as it can take them, each 30 ms of page time on, so turn N is frame N.
+async function playTheScript(browser, url) {
+  const native = nativeFrames([WIN_FRAME], scriptPath);
+  const codes = { RETURN: 'Enter', ESCAPE: 'Escape', SPACE: 'Space', LEFT: 'ArrowLeft', RIGHT: 'ArrowRight', UP: 'ArrowUp',
+                  DOWN: 'ArrowDown', CONTROL: 'ControlLeft' };
+  const events = readFileSync(scriptPath, 'utf8').split('\n').map((line) => line.replace(/#.*/, '').trim())
+    .filter(Boolean).map((line) => {
+      const [frame, kind, key] = line.split(/\s+/);
+      const code = codes[key] || (/^[A-Z]$/.test(key) ? `Key${key}` : `Digit${key}`);
+      return { frame: Number(frame), type: kind === 'down' ? 'keydown' : 'keyup', code };
+    });
+  const page = await browser.newPage();
+  const complaints = [];
+  watchConsole(page, complaints);
+  await page.evaluateOnNewDocument((events, lastFrame) => {
+    let frame = 0;
+    let next = 0;
+    const channel = new MessageChannel();
+    let waiting = null;
+    channel.port1.onmessage = () => {
+      const callback = waiting;
+      waiting = null;
+      frame += 1;
+      while (next < events.length && events[next].frame <= frame) {
+        const { type, code } = events[next++];
+        window.dispatchEvent(new KeyboardEvent(type, { code, ctrlKey: code === 'ControlLeft' && type === 'keydown' }));
+      }
+      window.scriptFrame = frame;
+      callback(frame * 30);
+    };
+    window.requestAnimationFrame = (callback) => {
+      waiting = callback;
+      if (frame < lastFrame) channel.port2.postMessage(0);
+      return 1;
+    };
+  }, events, WIN_FRAME);
+  const started = Date.now();
+  await page.goto(url);
+  await waitFor(page, `the script runs to frame ${WIN_FRAME}`,
+                () => page.evaluate((last) => window.scriptFrame === last && window.brindleway.framesShown >= last,
+                                    WIN_FRAME), 240000);
+  console.log(`${WIN_FRAME} turns in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  check(await differingPixels(page, native[WIN_FRAME]) === 0, 'the page reaches the native win screen, pixel for pixel');
+  await page.screenshot({ path: join(process.env.BRINDLEWAY_SCREENSHOTS || work, 'win.png') });
+  check(complaints.length === 0, `no errors on the console${complaints.length ? ': ' + complaints.join(' | ') : ''}`);
+  await page.close();
+}
+
+const server = await serve(site, 0);
+const url = `http://127.0.0.1:${server.address().port}/?seed=${SEED}`;
+const browser = await openBrowser();
+try {
+  await playByHand(browser, url);
+  if (!process.env.BRINDLEWAY_PAGE_QUICK) await playTheScript(browser, url);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(work, { recursive: true, force: true });
+}
+if (failures.length) {
+  console.log(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
