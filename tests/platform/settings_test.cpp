@@ -88,22 +88,15 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
     EXPECT_FALSE(options.pause_on_focus_loss);
     EXPECT_EQ(options.game_speed, 75);
     EXPECT_EQ(options.soundfont, "/usr/share/sounds/sf2/other.sf2");
-    ASSERT_EQ(options.key_bindings.size(), 3u);
-    const platform::KeyBinding w_up{0x11, 0xC8}, k_space{0x25, 0x39}, l_space{0x26, 0x39};
-    for (auto [binding, wanted] :
-         {std::pair{options.key_bindings[0], w_up}, std::pair{options.key_bindings[1], k_space},
-          std::pair{options.key_bindings[2], l_space}}) {
-        EXPECT_EQ(binding.key, wanted.key);
-        EXPECT_EQ(binding.game_key, wanted.game_key);
-    }
-    ASSERT_EQ(options.gamepad_bindings.size(), 3u);  // SDL's numbers: Start 6, Y 3, left shoulder 9
-    const platform::KeyBinding start_escape{6, 0x01}, y_return{3, 0x1C}, shoulder_return{9, 0x1C};
-    for (auto [binding, wanted] :
-         {std::pair{options.gamepad_bindings[0], start_escape}, std::pair{options.gamepad_bindings[1], y_return},
-          std::pair{options.gamepad_bindings[2], shoulder_return}}) {
-        EXPECT_EQ(binding.key, wanted.key);
-        EXPECT_EQ(binding.game_key, wanted.game_key);
-    }
+    // (key or button, game key): W Up, K and L Space; SDL's Start 6 Escape, Y 3 and left shoulder 9 Return.
+    auto pairs = [](const std::vector<platform::KeyBinding>& bindings) {
+        std::vector<std::pair<int, int>> out;
+        for (const platform::KeyBinding& b : bindings) out.emplace_back(b.key, b.game_key);
+        return out;
+    };
+    using Pairs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(pairs(options.key_bindings), (Pairs{{0x11, 0xC8}, {0x25, 0x39}, {0x26, 0x39}}));
+    EXPECT_EQ(pairs(options.gamepad_bindings), (Pairs{{6, 0x01}, {3, 0x1C}, {9, 0x1C}}));
 }
 
 TEST(Settings, AFileThatIsNoSettingsFileGetsOneWarningAndChangesNothing) {
