@@ -10,7 +10,11 @@ cd "$(dirname "$0")/.."
 purpose=${1:-play}
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libfluidsynth-dev timgm6mb-soundfont
           libcairo2-dev libfreetype-dev libpng-dev libinih-dev fonts-dejavu-core)
-web_packages=(emscripten nodejs npm)
+# Node.js may come from elsewhere than Debian with its own npm (which Debian's npm package would
+# conflict with): ask for Debian's only where the command is missing.
+web_packages=(emscripten)
+command -v node >/dev/null || web_packages+=(nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
 if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
                 desktop-file-utils appstream groff-base dpkg-dev file lintian

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rooms_level3_walls.h"
+
 namespace {
 
 // The building's frame: a tall back wall, side walls and a low front ledge, with doorways where
@@ -332,6 +334,7 @@ Picture level3_room_picture(int room) {
         set_color(cr, darker(plan.wall, 0.2));
         cairo_fill(cr);
     }
+    paint_wall_things(cr, room, plan.wall);
     // The room's name on its back wall under the frieze, beside the doorway when there is one.
     const double name_x = EXITS[room].up ? 128 : 320;
     outlined_text(cr, name_x, 78, plan.name, 17, lighter(plan.wall, 0.8), OUTLINE, 2, Align::center);
