@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "catalogue.h"
 #include "draw_kit.h"
@@ -193,11 +195,15 @@ void part(cairo_t* cr, const RoomSolid& s) {
     }
 }
 
-// Whether a rectangle keeps clear of every ladder, solid piece and window of the room.
-bool clear_of(const RoomLayout& layout, double x, double y, double w, double h, int room) {
+// Whether a rectangle keeps clear of every ladder, solid piece and window of the room, and of
+// the things already hung.
+bool clear_of(const RoomLayout& layout, const std::vector<RoomBox>& hung, double x, double y, double w, double h,
+              int room) {
     auto meets = [&](double x0, double y0, double x1, double y1) {
         return x < x1 + 8 && x + w > x0 - 8 && y < y1 + 8 && y + h > y0 - 8;
     };
+    for (const RoomBox& b : hung)
+        if (meets(b.x0, b.y0, b.x1, b.y1)) return false;
     for (const RoomBox& b : layout.ladders)
         if (meets(b.x0, b.y0, b.x1, b.y1)) return false;
     for (const RoomSolid& s : layout.solids)
@@ -223,6 +229,8 @@ void furnish(cairo_t* cr, const RoomLayout& layout, int room) {
         {40, 240, 40, [](cairo_t* c) { framed(c, 0, 28, 22, hex(0xC8A040), hex(0x4A3A38), hex(0x3858A8), true); }},
         {480, 240, 60, [](cairo_t* c) { poster(c, 0, 30, hex(0xF8E070), hex(0xF06090)); }},
         {560, 200, 30, [](cairo_t* c) { sconce(c, 10); }},
+        {370, 84, 30, [](cairo_t* c) { sconce(c, 10); }},
+        {560, 70, 24, [](cairo_t* c) { framed(c, 0, 24, 20, hex(0xC8A040), hex(0xF0C890), hex(0x5A8A50), false); }},
     };
     static const Thing KITCHEN[] = {
         {30, 80, 70, [](cairo_t* c) { stores(c, 0, 70, 9); }},
@@ -231,6 +239,8 @@ void furnish(cairo_t* cr, const RoomLayout& layout, int room) {
         {40, 240, 60, [](cairo_t* c) { stores(c, 0, 60, 13); }},
         {480, 240, 60, [](cairo_t* c) { flasks(c, 0, 60, 17); }},
         {560, 110, 30, [](cairo_t* c) { poster(c, 0, 28, hex(0xA8D8F0), hex(0x3C8A4C)); }},
+        {370, 80, 30, [](cairo_t* c) { poster(c, 0, 24, hex(0xF8E070), hex(0xF06090)); }},
+        {560, 240, 30, [](cairo_t* c) { notice_board(c, 0, 28); }},
     };
     static const Thing CELLAR[] = {
         {30, 80, 100,
@@ -247,14 +257,21 @@ void furnish(cairo_t* cr, const RoomLayout& layout, int room) {
              gauge(c, 40, TOP + 10);
          }},
         {480, 240, 60, [](cairo_t* c) { notice_board(c, 0, 40); }},
+        {360, 80, 90,
+         [](cairo_t* c) {
+             pipe(c, 0, 90, TOP + 8, hex(0x9098A0));
+             valve(c, 50, TOP + 8);
+         }},
+        {570, 240, 24, [](cairo_t* c) { warning(c, 12); }},
+        {560, 80, 30, [](cairo_t* c) { gauge(c, 10, TOP + 8); }},
     };
-    const Thing* things[3] = {FLAT, KITCHEN, CELLAR};
-    const int counts[3] = {6, 6, 5};
-    const int storey = room / 3;
-    for (int i = 0; i < counts[storey]; i++) {
-        const Thing& t = things[storey][i];
+    const std::span<const Thing> storeys[3] = {FLAT, KITCHEN, CELLAR};
+    std::vector<RoomBox> hung;
+    for (const Thing& t : storeys[room / 3]) {
         const double x = t.x + 20 * (room % 3);
-        if (!clear_of(layout, x, t.y, 2 * t.w, 48, room)) continue;
+        if (!clear_of(layout, hung, x, t.y, 2 * t.w, 48, room)) continue;
+        hung.push_back(
+            {static_cast<int>(x), static_cast<int>(t.y), static_cast<int>(x + 2 * t.w), static_cast<int>(t.y + 48)});
         cairo_save(cr);
         cairo_translate(cr, x, t.y);
         cairo_scale(cr, 2, 2);
