@@ -29,13 +29,14 @@ struct Options {
     int pixel_format = 16;        // 15 asks for the 5:5:5 layout
 
     // The player's settings: the settings file's, then the command line's.
-    bool integer_scaling = false;          // whole multiples of 640 x 480 only
-    int music_volume = 100;                // percent
-    int effects_volume = 100;              // percent
-    bool mute = false;                     // M toggles
-    bool pause_on_focus_loss = true;       // no turn runs while the window is behind another
-    int game_speed = 100;                  // percent: 100, 75 or 50 stretch the turn from 30 to 40 or 60 ms
-    std::vector<KeyBinding> key_bindings;  // more keys for the game's keys, from the [keys] section
+    bool integer_scaling = false;              // whole multiples of 640 x 480 only
+    int music_volume = 100;                    // percent
+    int effects_volume = 100;                  // percent
+    bool mute = false;                         // M toggles
+    bool pause_on_focus_loss = true;           // no turn runs while the window is behind another
+    int game_speed = 100;                      // percent: 100, 75 or 50 stretch the turn from 30 to 40 or 60 ms
+    std::vector<KeyBinding> key_bindings;      // more keys for the game's keys, from the [keys] section
+    std::vector<KeyBinding> gamepad_bindings;  // (button, game key) from the [gamepad] section
 };
 
 // Starts the backend the options choose (closing any open one). False with a one-line reason when it

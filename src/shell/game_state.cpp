@@ -134,6 +134,7 @@ intptr_t window_proc(void* window, uint32_t message, uintptr_t wparam, intptr_t 
 
 int game_frame() {
     platform::show_cursor(overlay_screen == OVERLAY_MENU);
+    platform::show_level_running(overlay_screen == OVERLAY_NONE && state_started == 1 && level_in(game_state));
     surface_fill(back_buffer, 0, nullptr);
     switch (overlay_screen) {
         case OVERLAY_NONE:

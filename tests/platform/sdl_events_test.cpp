@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
 
@@ -15,9 +16,11 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);  // the dummy window never has focus
         platform::Options options;
         options.scale = 1;
         options.key_bindings = {{0x11, platform::SCAN_UP}};  // W reports Up
+        options.gamepad_bindings = {{SDL_CONTROLLER_BUTTON_Y, platform::SCAN_H}};
         std::string error;
         ASSERT_TRUE(platform::backend_open(options, &error)) << error;
     }
@@ -73,6 +76,140 @@ TEST_F(SdlEvents, ABoundKeyReportsItsGameKeyToTheKeyTableAndTheMessages) {
     platform::read_key_table(table);
     EXPECT_EQ(table[platform::SCAN_UP], 0);
     platform::keys_close();
+}
+
+// A virtual pad plugged into the open backend, its buttons and stick set as a player's hands would.
+class Gamepad : public SdlEvents {
+protected:
+    void SetUp() override {
+        SdlEvents::SetUp();
+        ASSERT_TRUE(platform::keys_open());
+        device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                           SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(device, 0) << SDL_GetError();
+        stick = SDL_JoystickOpen(device);
+        ASSERT_NE(stick, nullptr) << SDL_GetError();
+        platform::pump_events();  // the backend sees the pad plugged in
+    }
+    void TearDown() override {
+        if (stick) SDL_JoystickClose(stick);
+        if (device >= 0) SDL_JoystickDetachVirtual(device);
+        platform::show_level_running(false);
+        platform::keys_close();
+        SdlEvents::TearDown();
+    }
+    void button(SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(stick, b, down);
+        platform::pump_events();
+    }
+    void axis(SDL_GameControllerAxis a, int value) {
+        SDL_JoystickSetVirtualAxis(stick, a, static_cast<Sint16>(value));
+        platform::pump_events();
+    }
+    // The keys the key table holds, by name, and the key messages since the last look.
+    std::string held() {
+        uint8_t table[256];
+        EXPECT_TRUE(platform::read_key_table(table));
+        std::string names;
+        for (int scan = 0; scan < 256; ++scan)
+            if (table[scan] & platform::KEY_HELD) names += std::string(names.empty() ? "" : " ") + name_of(scan);
+        return names;
+    }
+    static std::string messages() {
+        std::string keys;
+        platform::Message message;
+        while (platform::take_message(&message))
+            if (message.code == platform::MSG_KEY_DOWN)
+                keys += std::string(keys.empty() ? "" : " ") + std::to_string(message.wparam);
+        return keys;
+    }
+    static const char* name_of(int scan) {
+        const platform::KeyInfo* info = platform::key_info_by_scan(static_cast<uint8_t>(scan));
+        return info ? info->name : "?";
+    }
+    int device = -1;
+    SDL_Joystick* stick = nullptr;
+};
+
+TEST_F(Gamepad, EachButtonHoldsItsGameKeyOnBothRoads) {
+    const struct {
+        SDL_GameControllerButton button;
+        bool in_level;
+        const char* key;
+        uintptr_t message;
+    } cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, false, "SPACE", platform::VKEY_SPACE},
+        {SDL_CONTROLLER_BUTTON_B, false, "C", 'C'},
+        {SDL_CONTROLLER_BUTTON_X, false, "RETURN", platform::VKEY_RETURN},
+        {SDL_CONTROLLER_BUTTON_BACK, true, "ESCAPE", platform::VKEY_ESCAPE},
+        {SDL_CONTROLLER_BUTTON_START, false, "RETURN", platform::VKEY_RETURN},  // on the menu and pages
+        {SDL_CONTROLLER_BUTTON_START, true, "ESCAPE", platform::VKEY_ESCAPE},   // in a level
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, true, "UP", platform::VKEY_UP},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, true, "DOWN", platform::VKEY_DOWN},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, true, "LEFT", platform::VKEY_LEFT},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true, "RIGHT", platform::VKEY_RIGHT},
+        {SDL_CONTROLLER_BUTTON_Y, false, "H", 'H'},  // bound in the settings
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
+        platform::show_level_running(c.in_level);
+        button(c.button, true);
+        EXPECT_EQ(held(), c.key);
+        EXPECT_EQ(messages(), std::to_string(c.message));
+        platform::show_level_running(!c.in_level);  // what Start held down gives stays until it is let go
+        button(c.button, false);
+        EXPECT_EQ(held(), "");
+        EXPECT_EQ(messages(), "");
+    }
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);  // a button with no game key
+    EXPECT_EQ(held(), "");
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Gamepad, TheLeftStickPastItsDeadZoneHoldsTheArrows) {
+    axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(held(), "LEFT DOWN");
+    EXPECT_EQ(messages(), std::to_string(platform::VKEY_LEFT) + " " + std::to_string(platform::VKEY_DOWN));
+    axis(SDL_CONTROLLER_AXIS_LEFTX, -5000);  // back inside the dead zone
+    EXPECT_EQ(held(), "DOWN");
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    EXPECT_EQ(held(), "RIGHT");
+    axis(SDL_CONTROLLER_AXIS_RIGHTY, -30000);  // the right stick gives nothing
+    EXPECT_EQ(held(), "RIGHT");
+    EXPECT_EQ(messages(), std::to_string(platform::VKEY_RIGHT));
+}
+
+TEST_F(Gamepad, AKeyHeldTwiceGoesUpWithTheLastAndUnpluggingLetsGoOfAll) {
+    button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(messages(), std::to_string(platform::VKEY_RIGHT) + " " + std::to_string(platform::VKEY_SPACE));
+    button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    EXPECT_EQ(held(), "SPACE RIGHT") << "the stick still holds Right";
+    SDL_JoystickClose(stick);
+    stick = nullptr;
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
+    device = -1;
+    platform::pump_events();
+    EXPECT_EQ(held(), "");
+    EXPECT_EQ(messages(), "");
+}
+
+TEST_F(Gamepad, APadGoneWithoutLettingGoLetsGoOfItsKeys) {
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(held(), "SPACE");
+    SDL_Event gone{};  // SDL lets go of a vanished pad's buttons first; a pad lost another way may not
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = SDL_JoystickInstanceID(stick);
+    ASSERT_EQ(SDL_PushEvent(&gone), 1) << SDL_GetError();
+    platform::pump_events();
+    EXPECT_EQ(held(), "");
+    button(SDL_CONTROLLER_BUTTON_A, false);  // a pad no longer open is not heard
+    button(SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_EQ(held(), "");
+    EXPECT_EQ(messages(), std::to_string(platform::VKEY_SPACE));
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
         {"space = K, L", ""},
         {"jump = J", "'jump' is not a game key"},
         {"LEFT = W7", "unknown key 'W7' for LEFT"},
+        {"[gamepad]", ""},
+        {"escape = start", ""},
+        {"RETURN = y, leftshoulder", ""},
+        {"jump = a", "'jump' is not a game key"},
+        {"SPACE = trigger", "unknown button 'trigger' for SPACE"},
+        {"C =", "C needs one or more button names"},
         {"[display]", ""},
         {"width = 3", "unknown section [display]"},
     };
@@ -82,14 +88,15 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
     EXPECT_FALSE(options.pause_on_focus_loss);
     EXPECT_EQ(options.game_speed, 75);
     EXPECT_EQ(options.soundfont, "/usr/share/sounds/sf2/other.sf2");
-    ASSERT_EQ(options.key_bindings.size(), 3u);
-    const platform::KeyBinding w_up{0x11, 0xC8}, k_space{0x25, 0x39}, l_space{0x26, 0x39};
-    for (auto [binding, wanted] :
-         {std::pair{options.key_bindings[0], w_up}, std::pair{options.key_bindings[1], k_space},
-          std::pair{options.key_bindings[2], l_space}}) {
-        EXPECT_EQ(binding.key, wanted.key);
-        EXPECT_EQ(binding.game_key, wanted.game_key);
-    }
+    // (key or button, game key): W Up, K and L Space; SDL's Start 6 Escape, Y 3 and left shoulder 9 Return.
+    auto pairs = [](const std::vector<platform::KeyBinding>& bindings) {
+        std::vector<std::pair<int, int>> out;
+        for (const platform::KeyBinding& b : bindings) out.emplace_back(b.key, b.game_key);
+        return out;
+    };
+    using Pairs = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(pairs(options.key_bindings), (Pairs{{0x11, 0xC8}, {0x25, 0x39}, {0x26, 0x39}}));
+    EXPECT_EQ(pairs(options.gamepad_bindings), (Pairs{{6, 0x01}, {3, 0x1C}, {9, 0x1C}}));
 }
 
 TEST(Settings, AFileThatIsNoSettingsFileGetsOneWarningAndChangesNothing) {

@@ -29,6 +29,28 @@ void walker_head(cairo_t* cr, double cx, bool from_back) {
     }
 }
 
+// The hoodie's body, lit from above: a lighter chest shading to a darker hem, a seam down the
+// middle and, seen from the front, the pocket and the hood's strings.
+void torso(cairo_t* cr, double x, double y, double w, double h, bool front) {
+    rounded_rect(cr, x, y, w, h, 4);
+    fill_gradient_outlined(cr, y, lighter(HOODIE, 0.18), y + h, darker(HOODIE, 0.22), OL);
+    cairo_rectangle(cr, x + w - 3, y + 3, 2, h - 6);
+    set_color(cr, darker(HOODIE, 0.3), 0.6);
+    cairo_fill(cr);
+    if (!front) return;
+    rounded_rect(cr, x + 2.5, y + h - 9, w - 5, 5, 1.5);
+    set_color(cr, darker(HOODIE, 0.3));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    for (double sx : {x + w / 2 - 2, x + w / 2 + 2}) {
+        cairo_move_to(cr, sx, y + 1);
+        cairo_line_to(cr, sx, y + 7);
+    }
+    set_color(cr, hex(0xF0F0E8));
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+}
+
 void standing(cairo_t* cr, int step) {
     const double breathe = step % 2 ? 0.6 : 0;
     limb(cr, 10, 38, 9.5, 50, 9.5, 60, 5, PANTS, OL);
@@ -37,8 +59,7 @@ void standing(cairo_t* cr, int step) {
         rounded_rect(cr, x - 4, 58.5, 8, 4.5, 2);
         fill_outlined(cr, SHOE, OL);
     }
-    rounded_rect(cr, 6, 17 + breathe, 13, 23 - breathe, 4);
-    fill_outlined(cr, HOODIE, OL);
+    torso(cr, 6, 17 + breathe, 13, 23 - breathe, true);
     limb(cr, 6.5, 21, 4.5, 30, 5, 37, 3.6, HOODIE, OL);
     limb(cr, 18.5, 21, 20.5, 30, 20, 37, 3.6, HOODIE, OL);
     circle_path(cr, 5, 38, 2);
@@ -66,8 +87,7 @@ void climbing(cairo_t* cr, int step) {
     fill_outlined(cr, SHOE, OL);
     rounded_rect(cr, 11.5, 58 + reach, 8, 4.5, 2);
     fill_outlined(cr, SHOE, OL);
-    rounded_rect(cr, 6, 17, 13, 23, 4);
-    fill_outlined(cr, HOODIE, OL);
+    torso(cr, 6, 17, 13, 23, false);
     limb(cr, 7, 21, 4, 16 + reach, 4.5, 9 + reach, 3.6, HOODIE, OL);
     limb(cr, 18, 21, 21, 16 - reach, 20.5, 9 - reach, 3.6, HOODIE, OL);
     circle_path(cr, 4.5, 8 + reach, 2);
@@ -85,8 +105,7 @@ void walking(cairo_t* cr, int step) {
         rounded_rect(cr, x - 3.5, 58.5, 9, 4.5, 2);
         fill_outlined(cr, SHOE, OL);
     }
-    rounded_rect(cr, 7, 17, 12, 23, 4);
-    fill_outlined(cr, HOODIE, OL);
+    torso(cr, 7, 17, 12, 23, true);
     limb(cr, 13, 21, 13 + stride * 0.7, 29, 13 + stride, 36, 3.6, darker(HOODIE, 0.15), OL);
     circle_path(cr, 13 + stride, 37, 2);
     fill_outlined(cr, SKIN, 1);
@@ -131,7 +150,26 @@ void draw_water(cairo_t* cr) {
     for (int x = 0; x <= 640; x += 4) cairo_line_to(cr, x, 12 + 6 * std::sin(x * 2 * M_PI / 80));
     cairo_line_to(cr, 640, 200);
     cairo_close_path(cr);
+    cairo_path_t* surface = cairo_copy_path(cr);
     fill_gradient_outlined(cr, 6, hex(0x6EC0F0), 200, hex(0x2A5AA8), 2);
+    // Light on the water: a pale band under the crest and glints along it, kept inside the water.
+    cairo_save(cr);
+    cairo_append_path(cr, surface);
+    cairo_clip(cr);
+    cairo_move_to(cr, 0, 18);
+    for (int x = 0; x <= 640; x += 4) cairo_line_to(cr, x, 18 + 6 * std::sin(x * 2 * M_PI / 80));
+    set_color(cr, hex(0xB8E6FC), 0.7);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Scatter glints(31);
+    for (int i = 0; i < 24; i++) {
+        const double x = glints.next() * 630, y = 26 + glints.next() * 40;
+        ellipse_path(cr, x, y, 4, 1.2);
+        set_color(cr, WHITE, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_path_destroy(surface);
     // Foam on the crests and a few ripples below.
     for (int x = 20; x < 640; x += 80) {
         ellipse_path(cr, x, 8, 10, 3);

@@ -3,10 +3,13 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "catalogue.h"
 #include "draw_kit.h"
 #include "rooms_level2.h"
+#include "wall_things.h"
 
 namespace {
 
@@ -192,6 +195,92 @@ void part(cairo_t* cr, const RoomSolid& s) {
     }
 }
 
+// Whether a rectangle keeps clear of every ladder, solid piece and window of the room, and of
+// the things already hung.
+bool clear_of(const RoomLayout& layout, const std::vector<RoomBox>& hung, double x, double y, double w, double h,
+              int room) {
+    auto meets = [&](double x0, double y0, double x1, double y1) {
+        return x < x1 + 8 && x + w > x0 - 8 && y < y1 + 8 && y + h > y0 - 8;
+    };
+    for (const RoomBox& b : hung)
+        if (meets(b.x0, b.y0, b.x1, b.y1)) return false;
+    for (const RoomBox& b : layout.ladders)
+        if (meets(b.x0, b.y0, b.x1, b.y1)) return false;
+    for (const RoomSolid& s : layout.solids)
+        if (meets(s.box.x0, s.box.y0, s.box.x1, s.box.y1)) return false;
+    for (double wx : {150.0 + 40 * (room % 3), 330.0 + 30 * (room % 2)})
+        if (meets(wx, 150, wx + 96, 270)) return false;
+    return true;
+}
+
+// What each storey's rooms are: flats at the top, kitchens and laundries in the middle, the
+// plumbing in the cellar. Things hang at twice their small size, each w columns wide at that
+// size, and only where they keep clear of the room's ladders, pieces and windows.
+void furnish(cairo_t* cr, const RoomLayout& layout, int room) {
+    using namespace wall_things;
+    struct Thing {
+        double x, y, w;
+        void (*draw)(cairo_t*);
+    };
+    static const Thing FLAT[] = {
+        {30, 80, 50, [](cairo_t* c) { framed(c, 0, 50, 20, hex(0xC8A040), hex(0x90C8F0), hex(0x60A050), false); }},
+        {270, 90, 20, [](cairo_t* c) { wall_clock(c, 10); }},
+        {470, 80, 70, [](cairo_t* c) { books(c, 0, 70, 5); }},
+        {40, 240, 40, [](cairo_t* c) { framed(c, 0, 28, 22, hex(0xC8A040), hex(0x4A3A38), hex(0x3858A8), true); }},
+        {480, 240, 60, [](cairo_t* c) { poster(c, 0, 30, hex(0xF8E070), hex(0xF06090)); }},
+        {560, 200, 30, [](cairo_t* c) { sconce(c, 10); }},
+        {370, 84, 30, [](cairo_t* c) { sconce(c, 10); }},
+        {560, 70, 24, [](cairo_t* c) { framed(c, 0, 24, 20, hex(0xC8A040), hex(0xF0C890), hex(0x5A8A50), false); }},
+    };
+    static const Thing KITCHEN[] = {
+        {30, 80, 70, [](cairo_t* c) { stores(c, 0, 70, 9); }},
+        {270, 90, 20, [](cairo_t* c) { wall_clock(c, 10); }},
+        {470, 80, 50, [](cairo_t* c) { notice_board(c, 0, 50); }},
+        {40, 240, 60, [](cairo_t* c) { stores(c, 0, 60, 13); }},
+        {480, 240, 60, [](cairo_t* c) { flasks(c, 0, 60, 17); }},
+        {560, 110, 30, [](cairo_t* c) { poster(c, 0, 28, hex(0xA8D8F0), hex(0x3C8A4C)); }},
+        {370, 80, 30, [](cairo_t* c) { poster(c, 0, 24, hex(0xF8E070), hex(0xF06090)); }},
+        {560, 240, 30, [](cairo_t* c) { notice_board(c, 0, 28); }},
+    };
+    static const Thing CELLAR[] = {
+        {30, 80, 100,
+         [](cairo_t* c) {
+             pipe(c, 0, 100, TOP + 6, hex(0xA0784A));
+             gauge(c, 30, TOP + 6);
+             valve(c, 76, TOP + 6);
+         }},
+        {270, 90, 24, [](cairo_t* c) { warning(c, 12); }},
+        {460, 80, 80, [](cairo_t* c) { tool_board(c, 0, 80); }},
+        {40, 240, 80,
+         [](cairo_t* c) {
+             pipe(c, 0, 80, TOP + 10, hex(0x9098A0));
+             gauge(c, 40, TOP + 10);
+         }},
+        {480, 240, 60, [](cairo_t* c) { notice_board(c, 0, 40); }},
+        {360, 80, 90,
+         [](cairo_t* c) {
+             pipe(c, 0, 90, TOP + 8, hex(0x9098A0));
+             valve(c, 50, TOP + 8);
+         }},
+        {570, 240, 24, [](cairo_t* c) { warning(c, 12); }},
+        {560, 80, 30, [](cairo_t* c) { gauge(c, 10, TOP + 8); }},
+    };
+    const std::span<const Thing> storeys[3] = {FLAT, KITCHEN, CELLAR};
+    std::vector<RoomBox> hung;
+    for (const Thing& t : storeys[room / 3]) {
+        const double x = t.x + 20 * (room % 3);
+        if (!clear_of(layout, hung, x, t.y, 2 * t.w, 48, room)) continue;
+        hung.push_back(
+            {static_cast<int>(x), static_cast<int>(t.y), static_cast<int>(x + 2 * t.w), static_cast<int>(t.y + 48)});
+        cairo_save(cr);
+        cairo_translate(cr, x, t.y);
+        cairo_scale(cr, 2, 2);
+        cairo_translate(cr, 0, -TOP);
+        t.draw(cr);
+        cairo_restore(cr);
+    }
+}
+
 // The enamel plate in the top-left corner that the health display is written on.
 void health_plate(cairo_t* cr) {
     rounded_rect(cr, 2, 3, 114, 27, 4);
@@ -213,6 +302,7 @@ Picture level2_color_picture(int room) {
         window(cr, 150 + 40 * (room % 3), 150, storey);
         window(cr, 330 + 30 * (room % 2), 150, storey);
         pipes(cr, room);
+        furnish(cr, layout, room);
         for (const RoomBox& b : layout.ladders) ladder(cr, b);
         for (const RoomSolid& s : layout.solids) part(cr, s);
         health_plate(cr);

@@ -118,6 +118,34 @@ void bush(cairo_t* cr, double x, double w) {
     fill_outlined(cr, hex(0x3E9A3E), OL);
 }
 
+// The lawns' grass in rows top..top + 46 of columns 0..w: a gradient with paler mown stripes,
+// flowers dotted in it (each drawn through place, which may repeat it) and a stone edge at its foot.
+template <typename Place>
+void lawn_grass(cairo_t* cr, double top, double w, int flower_count, Place place) {
+    cairo_rectangle(cr, 0, top, w, 46);
+    fill_gradient_outlined(cr, top, hex(0x58B040), top + 46, hex(0x78CC50), 0);
+    for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, 0, top + 14 + i * 7, w, 3.5);
+        set_color(cr, hex(0x9ADC68), 0.45);
+        cairo_fill(cr);
+    }
+    Scatter flowers(5);
+    for (int i = 0; i < flower_count; ++i) {
+        double x = 2 + flowers.next() * (w - 4), y = top + 18 + flowers.next() * 20;
+        place([&] {
+            cairo_rectangle(cr, std::floor(x), std::floor(y), 2, 2);
+            set_color(cr, i % 3 == 0 ? hex(0xFFE040) : i % 3 == 1 ? WHITE : hex(0xF07030));
+            cairo_fill(cr);
+        });
+    }
+    cairo_rectangle(cr, 0, top + 42, w, 4);
+    set_color(cr, hex(0xB8B0A4));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, top + 42, w, 1);
+    set_color(cr, hex(0x8A847C));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void draw_street_tile(cairo_t* cr, bool dusk) {
@@ -186,10 +214,16 @@ void draw_street_tile(cairo_t* cr, bool dusk) {
             cairo_fill(cr);
         });
     }
-    // Grass where the houses stand.
-    cairo_rectangle(cr, 0, GRASS_TOP, 640, SIDEWALK_TOP - GRASS_TOP);
-    set_color(cr, dusk ? hex(0x3A7A3C) : hex(0x6CC04A));
+    // Grass where the houses stand, mown like their lawns so the lawns run into it; darker at dusk.
+    cairo_rectangle(cr, 0, GRASS_TOP, 640, SIDEWALK_TOP - 46 - GRASS_TOP);
+    set_color(cr, hex(0x58B040));
     cairo_fill(cr);
+    lawn_grass(cr, SIDEWALK_TOP - 46, 640, 96, [&](auto fn) { wrapped(cr, fn); });
+    if (dusk) {
+        cairo_rectangle(cr, 0, GRASS_TOP, 640, SIDEWALK_TOP - GRASS_TOP);
+        set_color(cr, hex(0x102050), 0.45);
+        cairo_fill(cr);
+    }
 
     // The sidewalk the rider rides on, in slabs that repeat every 64 pixels.
     auto pavement = [&](double y0, double y1) {
@@ -484,13 +518,7 @@ void draw_apartment(cairo_t* cr) {
 
 void draw_lawn(cairo_t* cr) {
     // Grass from a hedge at the top to a stone edge at the bottom; nothing round, so it stretches.
-    cairo_rectangle(cr, 0, 0, 94, 46);
-    fill_gradient_outlined(cr, 0, hex(0x58B040), 46, hex(0x78CC50), 0);
-    for (int i = 0; i < 4; ++i) {
-        cairo_rectangle(cr, 0, 14 + i * 7, 94, 3.5);
-        set_color(cr, hex(0x9ADC68), 0.45);
-        cairo_fill(cr);
-    }
+    lawn_grass(cr, 0, 94, 14, [&](auto fn) { fn(); });
     cairo_rectangle(cr, 0, 0, 94, 9);
     set_color(cr, hex(0x2E7A30));
     cairo_fill(cr);
@@ -499,19 +527,6 @@ void draw_lawn(cairo_t* cr) {
         set_color(cr, hex(0x2E7A30));
         cairo_fill(cr);
     }
-    Scatter flowers(5);
-    for (int i = 0; i < 14; ++i) {
-        double x = 2 + flowers.next() * 90, y = 18 + flowers.next() * 20;
-        cairo_rectangle(cr, std::floor(x), std::floor(y), 2, 2);
-        set_color(cr, i % 3 == 0 ? hex(0xFFE040) : i % 3 == 1 ? WHITE : hex(0xF07030));
-        cairo_fill(cr);
-    }
-    cairo_rectangle(cr, 0, 42, 94, 4);
-    set_color(cr, hex(0xB8B0A4));
-    cairo_fill(cr);
-    cairo_rectangle(cr, 0, 42, 94, 1);
-    set_color(cr, hex(0x8A847C));
-    cairo_fill(cr);
 }
 
 void draw_manhole(cairo_t* cr) {

@@ -1,9 +1,10 @@
-// The real window: SDL2 video, keyboard and mouse.
+// The real window: SDL2 video, keyboard, mouse and gamepads.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "platform/adapters/gamepad.h"
 #include "platform/adapters/notices.h"
 #include "platform/adapters/player_controls.h"
 #include "platform/adapters/quiet_stderr.h"
@@ -102,6 +103,13 @@ bool player_key(const SDL_KeyboardEvent& key, bool down) {
     return true;
 }
 
+// The game's key on both roads: the key table and the key messages.
+void report_key(const KeyInfo& info, bool down, bool repeat) {
+    record_key(info.name, down);
+    if (!repeat) key_event(info.scan_code, down);
+    if (down && info.virtual_key) post_message(MSG_KEY_DOWN, info.virtual_key, 0);
+}
+
 void handle_key(const SDL_KeyboardEvent& key, bool down) {
     if (down && key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT)) {
         if (!key.repeat) toggle_fullscreen();
@@ -111,10 +119,12 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
     set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
     if (info) info = key_info_by_scan(game_key_of(info->scan_code));
-    if (!info) return;
-    record_key(info->name, down);
-    if (!key.repeat) key_event(info->scan_code, down);
-    if (down && info->virtual_key) post_message(MSG_KEY_DOWN, info->virtual_key, 0);
+    if (info) report_key(*info, down, key.repeat != 0);
+}
+
+// A gamepad's key, which never repeats.
+void report_pad_key(uint8_t scan_code, bool down) {
+    if (const KeyInfo* info = key_info_by_scan(scan_code)) report_key(*info, down, false);
 }
 
 int clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
@@ -138,6 +148,8 @@ void wait_for_focus() {
             break;
         }
         if (event.type == SDL_KEYUP) handle_key(event.key, false);
+        if (event.type == SDL_CONTROLLERBUTTONUP || event.type == SDL_CONTROLLERDEVICEREMOVED)
+            gamepad_event(event, report_pad_key);
         if (event.type != SDL_WINDOWEVENT) continue;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_present_changed();
@@ -178,10 +190,15 @@ bool sdl_open(const Options& options, std::string* error) {
     }
     set_window_art();
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_open(options.gamepad_bindings);  // else none
     return true;
 }
 
 void sdl_close() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        gamepads_close();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     notices_close();
     window_present_close();
     if (window) SDL_DestroyWindow(window);
@@ -214,7 +231,7 @@ void sdl_pump() {
                     record_click(x, y);
                 }
                 break;
-            default: break;
+            default: gamepad_event(event, report_pad_key); break;
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/adapters/gamepad.h"
 #include "platform/services/key_names.h"
 
 namespace platform {
@@ -109,8 +110,14 @@ bool parse_whole(const char* text, long* out) {
 // The game's keys a [keys] line may give more keys to.
 const char* const GAME_KEYS[] = {"UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "ESCAPE", "C", "Q", "S", "H", "A"};
 
-// "UP = W K": W and K report UP too.
-std::string bind_keys(Options* options, const char* game_key, const char* keys) {
+int scan_code_named(const char* name) {
+    const KeyInfo* key = key_info(name);
+    return key ? key->scan_code : -1;
+}
+
+// "UP = W K" in [keys]: W and K report UP too; "SPACE = a y" in [gamepad]: those buttons report SPACE.
+std::string bind(const char* game_key, const char* names, int (*find)(const char*), const char* what,
+                 std::vector<KeyBinding>* out) {
     const KeyInfo* game = key_info(game_key);
     bool known = std::any_of(std::begin(GAME_KEYS), std::end(GAME_KEYS),
                              [&](const char* k) { return strcasecmp(k, game_key) == 0; });
@@ -118,26 +125,27 @@ std::string bind_keys(Options* options, const char* game_key, const char* keys) 
         return std::string("'") + game_key + "' is not a game key (UP, DOWN, LEFT, RIGHT, SPACE, " +
                "RETURN, ESCAPE, C, Q, S, H, A)";
     std::vector<KeyBinding> bindings;
-    std::string list = keys;
+    std::string list = names;
     for (char& c : list)
         if (c == ',') c = ' ';
     size_t at = list.find_first_not_of(' ');
     while (at != std::string::npos) {
         size_t end = list.find(' ', at);
         std::string name = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        const KeyInfo* key = key_info(name.c_str());
-        if (!key) return "unknown key '" + name + "' for " + game_key;
-        bindings.push_back(KeyBinding{key->scan_code, game->scan_code});
+        int found = find(name.c_str());
+        if (found < 0) return std::string("unknown ") + what + " '" + name + "' for " + game_key;
+        bindings.push_back(KeyBinding{static_cast<uint8_t>(found), game->scan_code});
         at = end == std::string::npos ? end : list.find_first_not_of(' ', end);
     }
-    if (bindings.empty()) return std::string(game_key) + " needs one or more key names";
-    options->key_bindings.insert(options->key_bindings.end(), bindings.begin(), bindings.end());
+    if (bindings.empty()) return std::string(game_key) + " needs one or more " + what + " names";
+    out->insert(out->end(), bindings.begin(), bindings.end());
     return "";
 }
 
 // Applies one setting, or says what was wrong with it.
 std::string apply(Options* options, const std::string& section, const char* name, const char* value) {
-    if (section == "keys") return bind_keys(options, name, value);
+    if (section == "keys") return bind(name, value, scan_code_named, "key", &options->key_bindings);
+    if (section == "gamepad") return bind(name, value, gamepad_button_named, "button", &options->gamepad_bindings);
     if (!section.empty()) return "unknown section [" + section + "]";
     std::string quoted = std::string(" '") + value + "'";
     for (const IntSetting& s : INT_SETTINGS) {

@@ -14,6 +14,7 @@ int count = 0;
 bool control_now = false;
 bool control_is_held = false;
 bool cursor_shown = true;
+bool level_runs = false;
 bool quit_now = false;
 int quit_now_code = 0;
 
@@ -64,5 +65,8 @@ void set_control_held(bool held) {
 
 void show_cursor(bool visible) { cursor_shown = visible; }
 bool cursor_visible() { return cursor_shown; }
+
+void show_level_running(bool running) { level_runs = running; }
+bool level_running() { return level_runs; }
 
 }  // namespace platform

@@ -55,4 +55,8 @@ void set_control_held(bool held);
 void show_cursor(bool visible);
 bool cursor_visible();
 
+// Whether a level's turn runs (no page over it): a gamepad's Start then leaves it.
+void show_level_running(bool running);
+bool level_running();
+
 }  // namespace platform

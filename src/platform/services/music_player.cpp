@@ -1,9 +1,6 @@
-// The page's music: the started track's events sent, as the output is rendered, to the page's
-// SoundFont synthesiser: FluidSynth built for the web (js-synthesizer) with the same General MIDI
-// SoundFont as the native build, loaded by the page before the game starts. Headless under Node
-// there is none, and the music is silent, as in a native run without a SoundFont.
-#include <emscripten/emscripten.h>
-
+// The music player: the started track's events sent to the synthesiser as the output is rendered, so
+// each falls on its own frame, and the synthesiser let rest while nothing plays or sounds.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,10 +8,9 @@
 #include "platform/services/music_sequence.h"
 #include "platform/services/music_synth.h"
 #include "platform/services/sound_device.h"
+#include "platform/services/synth_engine.h"
 
 namespace platform {
-
-struct SynthEngine {};
 
 struct MusicTrack {
     MidiSequence sequence;  // read and timed once, at load
@@ -26,6 +22,10 @@ struct MusicSynth {
     const MusicTrack* playing = nullptr;  // the started track, until it is stopped
     size_t next_event = 0;
     uint64_t position = 0;  // frames rendered since the track started
+    // Nothing left to play and nothing sounding, the effects' tails died away: the synthesiser is
+    // not run. The frames passed by meanwhile are kept to take up the engine's block where it was.
+    bool resting = false;
+    uint64_t rested_frames = 0;
     float left[MIX_BLOCK_FRAMES] = {};
     float right[MIX_BLOCK_FRAMES] = {};
 };
@@ -33,23 +33,6 @@ struct MusicSynth {
 namespace {
 
 constexpr int MIDI_CHANNELS = 16;
-
-SynthEngine page_engine;
-
-EM_JS(bool, page_synth_ready, (), { return !!(Module.brindleway && Module.brindleway.synth); });
-EM_JS(void, page_synth_send, (int status, int data1, int data2), { Module.brindleway.sendMidi(status, data1, data2); });
-EM_JS(void, page_synth_all_notes_off, (), { Module.brindleway.synth.midiAllNotesOff(); });
-EM_JS(void, page_synth_render, (float* left, float* right, int frames),
-      { Module.brindleway.renderMusic(left, right, frames); });
-
-SynthEngine* synth_engine_open() { return page_synth_ready() ? &page_engine : nullptr; }
-void synth_engine_send(SynthEngine*, const MidiEvent& event) {
-    page_synth_send(event.status, event.data1, event.data2);
-}
-void synth_engine_all_notes_off(SynthEngine*) { page_synth_all_notes_off(); }
-void synth_engine_write(SynthEngine*, int frames, float* left, float* right, int offset) {
-    page_synth_render(left + offset, right + offset, frames);
-}
 
 // Runs `action` under the sound device's lock: the mixer renders the synthesiser on its own thread.
 template <typename Action>
@@ -79,9 +62,41 @@ void send_due_events(MusicSynth* music) {
         synth_engine_send(music->engine, events[music->next_event++]);
 }
 
+bool events_left(const MusicSynth* music) {
+    return music->playing && music->next_event < music->playing->sequence.events.size();
+}
+
+// Under a sixteenth of the 16-bit output's step: what is left of the effects' tails once they die
+// away (FluidSynth's reverb never reaches exact zero).
+constexpr float INAUDIBLE = 1.0f / (32768.0f * 16.0f);
+
+// The rendered block is as good as silence, and so would every one after it be until a track plays.
+bool falls_silent(const MusicSynth* music, int frames) {
+    if (events_left(music) || synth_engine_sounding(music->engine)) return false;
+    for (int i = 0; i < frames; ++i)
+        if (std::fabs(music->left[i]) >= INAUDIBLE || std::fabs(music->right[i]) >= INAUDIBLE) return false;
+    return true;
+}
+
+// Renders as many frames as the engine would have rendered into the part of its block that the rest
+// passed by, so events fall on the same frames of its blocks as without the rest.
+void wake(MusicSynth* music) {
+    const int block = synth_engine_block_frames(music->engine);
+    const int owed = static_cast<int>(music->rested_frames % static_cast<uint64_t>(block));
+    if (owed > 0) synth_engine_write(music->engine, owed, music->left, music->right, 0);
+    music->resting = false;
+    music->rested_frames = 0;
+}
+
 // Each event starts on its own frame: the block is rendered in pieces between events.
 void render(void* context, float* left, float* right, int frames) {
     auto music = static_cast<MusicSynth*>(context);
+    if (music->resting && !events_left(music)) {
+        music->rested_frames += static_cast<uint64_t>(frames);
+        music->position += static_cast<uint64_t>(frames);
+        return;
+    }
+    if (music->resting) wake(music);
     for (int done = 0; done < frames;) {
         send_due_events(music);
         const int piece = frames_until_next_event(music, frames - done);
@@ -93,6 +108,7 @@ void render(void* context, float* left, float* right, int frames) {
         left[i] += music->left[i];
         right[i] += music->right[i];
     }
+    music->resting = falls_silent(music, frames);
 }
 
 // Notes go into their release, sustained ones too, so a stop never cuts a sound off.
@@ -119,9 +135,9 @@ void stop_track(MusicSynth* music) {
 
 }  // namespace
 
-MusicSynth* music_synth_open(SoundOutput* output, const std::string&) {
+MusicSynth* music_synth_open(SoundOutput* output, const std::string& soundfont) {
     if (!output) return nullptr;
-    SynthEngine* engine = synth_engine_open();
+    SynthEngine* engine = synth_engine_open(soundfont);
     if (!engine) return nullptr;
     auto music = new MusicSynth;
     music->output = output;
@@ -133,6 +149,7 @@ MusicSynth* music_synth_open(SoundOutput* output, const std::string&) {
 void music_synth_close(MusicSynth* music) {
     if (!music) return;
     sound_output_set_source(music->output, nullptr, nullptr);  // the mixer lets go of it here
+    synth_engine_close(music->engine);
     delete music;
 }
 
