@@ -41,8 +41,11 @@ fi
 if [ "$purpose" = sanitize ]; then
   build=build-sanitize
   if [ ! -f "$build/build.ninja" ]; then
+    # -O1 with line tables only: the sanitizers' reports keep their file and line, and the build
+    # takes less of the test command's time than at -O2 with full debug information.
     CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-      -DBRINDLEWAY_SANITIZE=ON
+      -DBRINDLEWAY_SANITIZE=ON -DBRINDLEWAY_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+      "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1"
   fi
   cmake --build "$build"
   exit 0
