@@ -254,12 +254,15 @@ void draw_toilet_roll(cairo_t* cr) {
 }
 
 void draw_message_box(cairo_t* cr, const char* line1, const char* line2) {
+    // Across the middle of the room: clear of the start ledge and the toilets' ledges above and of
+    // the floor below, where the player stands while most messages show.
+    constexpr double TOP = 190;
     const double w = std::fmax(text_width(cr, line1, 18), text_width(cr, line2, 18)) + 48;
     const double h = line2[0] ? 74 : 50;
-    rounded_rect(cr, 319 - w / 2, 40, w, h, 14);
+    rounded_rect(cr, 319 - w / 2, TOP, w, h, 14);
     fill_outlined(cr, hex(0xFFF6DC), 3);
-    text(cr, 319, 72, line1, 18, hex(0x303040), true, Align::center);
-    if (line2[0]) text(cr, 319, 98, line2, 18, hex(0x303040), true, Align::center);
+    text(cr, 319, TOP + 32, line1, 18, hex(0x303040), true, Align::center);
+    if (line2[0]) text(cr, 319, TOP + 58, line2, 18, hex(0x303040), true, Align::center);
 }
 
 void draw_plumber(cairo_t* cr, bool arm_up, int step) {

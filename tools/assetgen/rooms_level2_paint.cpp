@@ -20,7 +20,6 @@ const Rgb BRICK = hex(0xB4604A);
 const Rgb BEAM = hex(0x8C6A50);
 const Rgb CABINET = hex(0xE8E4DA);
 const Rgb WORKTOP = hex(0x5A8CB4);
-const Rgb CRATE = hex(0xD2A05A);
 const Rgb STEEL = hex(0x8C96A4);
 const Rgb DRAIN = hex(0x3C4650);
 const Rgb RAIL = hex(0xC0803C);
@@ -139,16 +138,28 @@ void counter(cairo_t* cr, const RoomBox& b) {
     }
 }
 
-void crate(cairo_t* cr, const RoomBox& b) {
-    box_path(cr, b, 1);
-    fill_outlined(cr, CRATE, 2.5);
-    cairo_set_line_width(cr, 5);
-    set_color(cr, darker(CRATE, 0.25));
-    cairo_move_to(cr, b.x0 + 5, b.y0 + 5);
-    cairo_line_to(cr, b.x1 - 5, b.y1 - 5);
-    cairo_move_to(cr, b.x1 - 5, b.y0 + 5);
-    cairo_line_to(cr, b.x0 + 5, b.y1 - 5);
-    cairo_stroke(cr);
+// A kitchen range: the hob's rings along the top, a row of knobs, the oven door with its window.
+void cooker(cairo_t* cr, const RoomBox& b) {
+    box_path(cr, b, 0.5);
+    fill_gradient_outlined(cr, b.y0, hex(0xF8F8F4), b.y1, hex(0xD4D8DC), 2);
+    cairo_rectangle(cr, b.x0 + 1, b.y0 + 1, width_of(b) - 2, 5);
+    set_color(cr, hex(0x30343C));
+    cairo_fill(cr);
+    for (double x : {b.x0 + 15.0, b.x1 - 14.0}) {
+        ellipse_path(cr, x, b.y0 + 3, 9, 1.6);
+        set_color(cr, hex(0x70747C));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 4; ++i) {
+        circle_path(cr, b.x0 + 10 + i * 13.3, b.y0 + 11, 2.5);
+        fill_outlined(cr, hex(0x50545C), 1);
+    }
+    rounded_rect(cr, b.x0 + 5, b.y0 + 17, width_of(b) - 10, height_of(b) - 21, 2);
+    fill_outlined(cr, hex(0xE8ECEE), 1.5);
+    rounded_rect(cr, b.x0 + 11, b.y0 + 24, width_of(b) - 22, height_of(b) - 33, 2);
+    fill_gradient_outlined(cr, b.y0 + 24, hex(0x4A3A30), b.y1 - 9, hex(0x2A2024), 1);
+    cairo_rectangle(cr, b.x0 + 10, b.y0 + 19.5, width_of(b) - 20, 2.5);
+    fill_outlined(cr, STEEL, 1);
 }
 
 void shelf(cairo_t* cr, const RoomBox& b) {
@@ -193,7 +204,7 @@ void part(cairo_t* cr, const RoomSolid& s) {
         case RoomPart::ceiling: planks(cr, s.box, BEAM); break;
         case RoomPart::ledge: ledge(cr, s.box); break;
         case RoomPart::counter: counter(cr, s.box); break;
-        case RoomPart::crate: crate(cr, s.box); break;
+        case RoomPart::cooker: cooker(cr, s.box); break;
         case RoomPart::shelf: shelf(cr, s.box); break;
         case RoomPart::drain:
             box_path(cr, s.box);
@@ -324,11 +335,10 @@ void fit_out(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBo
         {2, 200, 350, 14, 20, [](cairo_t* c) { mirror(c, 0); }},
         {2, 256, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
         {2, 440, 346, 12, 6, [](cairo_t* c) { socket(c, 0); }},
-        {3, 30, 340, 100, 13, [](cairo_t* c) { tiles(c, 0, 100, 13, hex(0xF4ECD8)); }},
-        {3, 60, 382, 60, 18, [](cairo_t* c) { pot_rail(c, 0, 60); }},
+        {3, 472, 380, 38, 13, [](cairo_t* c) { tiles(c, 0, 38, 13, hex(0xF4ECD8)); }},
+        {3, 60, 350, 60, 18, [](cairo_t* c) { pot_rail(c, 0, 60); }},
         {3, 260, 400, 12, 6, [](cairo_t* c) { socket(c, 0); }},
         {3, 330, 380, 14, 20, [](cairo_t* c) { calendar(c, 0, hex(0xF0A040)); }},
-        {3, 560, 346, 14, 20, [](cairo_t* c) { calendar(c, 0, hex(0x60B070)); }},
         {4, 30, 344, 80, 22, [](cairo_t* c) { airer(c, 0, 80, 5); }},
         {4, 220, 350, 12, 22, [](cairo_t* c) { ironing_board(c, 0); }},
         {4, 270, 400, 12, 6, [](cairo_t* c) { socket(c, 0); }},
