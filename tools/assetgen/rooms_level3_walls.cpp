@@ -76,7 +76,7 @@ void side_run(cairo_t* cr, int room, double length, Rgb wall) {
             break;
         case 5:  // Storeroom
             spread(cr, length,
-                   {{64, [](cairo_t* c, double u) { stores(c, u, 64, 47); }},
+                   {{48, [](cairo_t* c, double u) { stores(c, u, 48, 47); }},
                     {56, [](cairo_t* c, double u) { stores(c, u, 56, 53); }}});
             break;
         case 6:  // Girl's room
@@ -95,7 +95,7 @@ void side_run(cairo_t* cr, int room, double length, Rgb wall) {
             break;
         case 8:  // Workshop
             spread(cr, length,
-                   {{60, [](cairo_t* c, double u) { tool_board(c, u, 60); }},
+                   {{52, [](cairo_t* c, double u) { tool_board(c, u, 52); }},
                     {22, [](cairo_t* c, double u) { warning(c, u + 11); }}});
             break;
         case 9:  // Boiler room
