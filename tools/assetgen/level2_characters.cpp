@@ -51,10 +51,42 @@ void torso(cairo_t* cr, double x, double y, double w, double h, bool front) {
     cairo_stroke(cr);
 }
 
+// A trouser leg through hip, knee and ankle, lit from above like the hoodie: lighter at the hip,
+// darker at the ankle, a pale crease down its front and a fold behind the knee.
+void trouser_leg(cairo_t* cr, double hx, double hy, double kx, double ky, double ax, double ay, Rgb denim) {
+    limb(cr, hx, hy, kx, ky, ax, ay, 5, denim, OL);
+    auto path = [&](double dx) {
+        cairo_move_to(cr, hx + dx, hy);
+        cairo_line_to(cr, kx + dx, ky);
+        cairo_line_to(cr, ax + dx, ay);
+    };
+    cairo_save(cr);
+    const Rgb hip = lighter(denim, 0.15), ankle = darker(denim, 0.3);
+    cairo_pattern_t* light = cairo_pattern_create_linear(0, hy, 0, ay);
+    cairo_pattern_add_color_stop_rgb(light, 0, hip.r, hip.g, hip.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, ankle.r, ankle.g, ankle.b);
+    path(0);
+    cairo_set_source(cr, light);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(light);
+    path(-1.1);
+    set_color(cr, lighter(denim, 0.35), 0.8);
+    cairo_set_line_width(cr, 0.9);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_stroke(cr);
+    cairo_move_to(cr, kx - 1.5, ky - 1);
+    cairo_line_to(cr, kx + 1.8, ky + 0.5);
+    set_color(cr, darker(denim, 0.45));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void standing(cairo_t* cr, int step) {
     const double breathe = step % 2 ? 0.6 : 0;
-    limb(cr, 10, 38, 9.5, 50, 9.5, 60, 5, PANTS, OL);
-    limb(cr, 15, 38, 15.5, 50, 15.5, 60, 5, PANTS, OL);
+    trouser_leg(cr, 10, 38, 9.5, 50, 9.5, 60, PANTS);
+    trouser_leg(cr, 15, 38, 15.5, 50, 15.5, 60, PANTS);
     for (double x : {9.5, 15.5}) {
         rounded_rect(cr, x - 4, 58.5, 8, 4.5, 2);
         fill_outlined(cr, SHOE, OL);
@@ -81,8 +113,8 @@ void standing(cairo_t* cr, int step) {
 // Seen from behind on the rungs: one hand and the other foot up, in turn.
 void climbing(cairo_t* cr, int step) {
     const double reach = std::sin(step * M_PI / 2) * 5;
-    limb(cr, 10, 38, 9, 48 - reach, 9.5, 58 - reach, 5, PANTS, OL);
-    limb(cr, 15, 38, 16, 48 + reach, 15.5, 58 + reach, 5, PANTS, OL);
+    trouser_leg(cr, 10, 38, 9, 48 - reach, 9.5, 58 - reach, PANTS);
+    trouser_leg(cr, 15, 38, 16, 48 + reach, 15.5, 58 + reach, PANTS);
     rounded_rect(cr, 5.5, 58 - reach, 8, 4.5, 2);
     fill_outlined(cr, SHOE, OL);
     rounded_rect(cr, 11.5, 58 + reach, 8, 4.5, 2);
@@ -99,8 +131,8 @@ void climbing(cairo_t* cr, int step) {
 // Walking right; steps 0 and 2 are the two strides, 1 passes between them.
 void walking(cairo_t* cr, int step) {
     const double stride = step == 0 ? 6 : step == 2 ? -6 : 0;
-    limb(cr, 12, 38, 12 - stride * 0.4, 50, 12 - stride, 60, 5, darker(PANTS, 0.2), OL);
-    limb(cr, 13, 38, 13 + stride * 0.6, 50, 13 + stride, 60, 5, PANTS, OL);
+    trouser_leg(cr, 12, 38, 12 - stride * 0.4, 50, 12 - stride, 60, darker(PANTS, 0.2));
+    trouser_leg(cr, 13, 38, 13 + stride * 0.6, 50, 13 + stride, 60, PANTS);
     for (double x : {12 - stride, 13 + stride}) {
         rounded_rect(cr, x - 3.5, 58.5, 9, 4.5, 2);
         fill_outlined(cr, SHOE, OL);
@@ -222,12 +254,15 @@ void draw_toilet_roll(cairo_t* cr) {
 }
 
 void draw_message_box(cairo_t* cr, const char* line1, const char* line2) {
+    // Across the middle of the room: clear of the start ledge and the toilets' ledges above and of
+    // the floor below, where the player stands while most messages show.
+    constexpr double TOP = 190;
     const double w = std::fmax(text_width(cr, line1, 18), text_width(cr, line2, 18)) + 48;
     const double h = line2[0] ? 74 : 50;
-    rounded_rect(cr, 319 - w / 2, 40, w, h, 14);
+    rounded_rect(cr, 319 - w / 2, TOP, w, h, 14);
     fill_outlined(cr, hex(0xFFF6DC), 3);
-    text(cr, 319, 72, line1, 18, hex(0x303040), true, Align::center);
-    if (line2[0]) text(cr, 319, 98, line2, 18, hex(0x303040), true, Align::center);
+    text(cr, 319, TOP + 32, line1, 18, hex(0x303040), true, Align::center);
+    if (line2[0]) text(cr, 319, TOP + 58, line2, 18, hex(0x303040), true, Align::center);
 }
 
 void draw_plumber(cairo_t* cr, bool arm_up, int step) {

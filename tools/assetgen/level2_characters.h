@@ -17,5 +17,5 @@ void draw_toilet_roll(cairo_t* cr);
 void draw_plumber(cairo_t* cr, bool arm_up, int step);
 // A toilet (60 x 71), tank on the right.
 void draw_toilet(cairo_t* cr);
-// A message box centred near the top of a 638 x 478 cell, the rest left clear.
+// A message box centred across the middle of a 638 x 478 cell, the rest left clear.
 void draw_message_box(cairo_t* cr, const char* line1, const char* line2);

@@ -95,7 +95,7 @@ RoomLayout level2_room_layout(int room) {
             break;
         case 3:
             ceiling_with_gaps(&r, {});
-            solid(&r, RoomPart::crate, {480, 416, 539, 463});
+            solid(&r, RoomPart::cooker, {480, 416, 539, 463});
             floor_with_gaps(&r, 0, {});
             break;
         case 4:

@@ -11,7 +11,7 @@ struct RoomBox {
 
 // What a piece is, for the picture the player sees; in the scan every kind is white but the
 // drains, which are holes in the floor.
-enum class RoomPart { wall, floor, ceiling, ledge, counter, crate, shelf, drain };
+enum class RoomPart { wall, floor, ceiling, ledge, counter, cooker, shelf, drain };
 
 struct RoomSolid {
     RoomPart part;

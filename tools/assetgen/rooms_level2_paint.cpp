@@ -9,6 +9,7 @@
 #include "catalogue.h"
 #include "draw_kit.h"
 #include "rooms_level2.h"
+#include "wall_fittings.h"
 #include "wall_things.h"
 
 namespace {
@@ -19,7 +20,6 @@ const Rgb BRICK = hex(0xB4604A);
 const Rgb BEAM = hex(0x8C6A50);
 const Rgb CABINET = hex(0xE8E4DA);
 const Rgb WORKTOP = hex(0x5A8CB4);
-const Rgb CRATE = hex(0xD2A05A);
 const Rgb STEEL = hex(0x8C96A4);
 const Rgb DRAIN = hex(0x3C4650);
 const Rgb RAIL = hex(0xC0803C);
@@ -47,6 +47,13 @@ void wallpaper(cairo_t* cr, int room) {
     cairo_fill(cr);
     cairo_rectangle(cr, 0, 326, 640, 6);
     set_color(cr, hex(0xA07850));
+    cairo_fill(cr);
+    // The skirting board along the floor.
+    cairo_rectangle(cr, 0, 454, 640, 10);
+    set_color(cr, darker(paper, 0.3));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 454, 640, 2);
+    set_color(cr, lighter(paper, 0.3));
     cairo_fill(cr);
 }
 
@@ -131,16 +138,28 @@ void counter(cairo_t* cr, const RoomBox& b) {
     }
 }
 
-void crate(cairo_t* cr, const RoomBox& b) {
-    box_path(cr, b, 1);
-    fill_outlined(cr, CRATE, 2.5);
-    cairo_set_line_width(cr, 5);
-    set_color(cr, darker(CRATE, 0.25));
-    cairo_move_to(cr, b.x0 + 5, b.y0 + 5);
-    cairo_line_to(cr, b.x1 - 5, b.y1 - 5);
-    cairo_move_to(cr, b.x1 - 5, b.y0 + 5);
-    cairo_line_to(cr, b.x0 + 5, b.y1 - 5);
-    cairo_stroke(cr);
+// A kitchen range: the hob's rings along the top, a row of knobs, the oven door with its window.
+void cooker(cairo_t* cr, const RoomBox& b) {
+    box_path(cr, b, 0.5);
+    fill_gradient_outlined(cr, b.y0, hex(0xF8F8F4), b.y1, hex(0xD4D8DC), 2);
+    cairo_rectangle(cr, b.x0 + 1, b.y0 + 1, width_of(b) - 2, 5);
+    set_color(cr, hex(0x30343C));
+    cairo_fill(cr);
+    for (double x : {b.x0 + 15.0, b.x1 - 14.0}) {
+        ellipse_path(cr, x, b.y0 + 3, 9, 1.6);
+        set_color(cr, hex(0x70747C));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 4; ++i) {
+        circle_path(cr, b.x0 + 10 + i * 13.3, b.y0 + 11, 2.5);
+        fill_outlined(cr, hex(0x50545C), 1);
+    }
+    rounded_rect(cr, b.x0 + 5, b.y0 + 17, width_of(b) - 10, height_of(b) - 21, 2);
+    fill_outlined(cr, hex(0xE8ECEE), 1.5);
+    rounded_rect(cr, b.x0 + 11, b.y0 + 24, width_of(b) - 22, height_of(b) - 33, 2);
+    fill_gradient_outlined(cr, b.y0 + 24, hex(0x4A3A30), b.y1 - 9, hex(0x2A2024), 1);
+    cairo_rectangle(cr, b.x0 + 10, b.y0 + 19.5, width_of(b) - 20, 2.5);
+    fill_outlined(cr, STEEL, 1);
 }
 
 void shelf(cairo_t* cr, const RoomBox& b) {
@@ -185,7 +204,7 @@ void part(cairo_t* cr, const RoomSolid& s) {
         case RoomPart::ceiling: planks(cr, s.box, BEAM); break;
         case RoomPart::ledge: ledge(cr, s.box); break;
         case RoomPart::counter: counter(cr, s.box); break;
-        case RoomPart::crate: crate(cr, s.box); break;
+        case RoomPart::cooker: cooker(cr, s.box); break;
         case RoomPart::shelf: shelf(cr, s.box); break;
         case RoomPart::drain:
             box_path(cr, s.box);
@@ -213,10 +232,26 @@ bool clear_of(const RoomLayout& layout, const std::vector<RoomBox>& hung, double
     return true;
 }
 
+// Draws one thing (drawn in the wall things' band, w by h there) at twice its size with its top
+// left at x, y, if it keeps clear of the room's ladders, pieces, windows and what already hangs.
+template <typename Draw>
+void hang(cairo_t* cr, const RoomLayout& layout, std::vector<RoomBox>* hung, int room, double x, double y, double w,
+          double h, Draw draw) {
+    if (!clear_of(layout, *hung, x, y, 2 * w, 2 * h, room)) return;
+    hung->push_back(
+        {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + 2 * w), static_cast<int>(y + 2 * h)});
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 2, 2);
+    cairo_translate(cr, 0, -wall_things::TOP);
+    draw(cr);
+    cairo_restore(cr);
+}
+
 // What each storey's rooms are: flats at the top, kitchens and laundries in the middle, the
 // plumbing in the cellar. Things hang at twice their small size, each w columns wide at that
 // size, and only where they keep clear of the room's ladders, pieces and windows.
-void furnish(cairo_t* cr, const RoomLayout& layout, int room) {
+void furnish(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBox>* hung) {
     using namespace wall_things;
     struct Thing {
         double x, y, w;
@@ -266,19 +301,72 @@ void furnish(cairo_t* cr, const RoomLayout& layout, int room) {
         {560, 80, 30, [](cairo_t* c) { gauge(c, 10, TOP + 8); }},
     };
     const std::span<const Thing> storeys[3] = {FLAT, KITCHEN, CELLAR};
-    std::vector<RoomBox> hung;
-    for (const Thing& t : storeys[room / 3]) {
-        const double x = t.x + 20 * (room % 3);
-        if (!clear_of(layout, hung, x, t.y, 2 * t.w, 48, room)) continue;
-        hung.push_back(
-            {static_cast<int>(x), static_cast<int>(t.y), static_cast<int>(x + 2 * t.w), static_cast<int>(t.y + 48)});
-        cairo_save(cr);
-        cairo_translate(cr, x, t.y);
-        cairo_scale(cr, 2, 2);
-        cairo_translate(cr, 0, -TOP);
-        t.draw(cr);
-        cairo_restore(cr);
-    }
+    for (const Thing& t : storeys[room / 3]) hang(cr, layout, hung, room, t.x + 20 * (room % 3), t.y, t.w, 24, t.draw);
+}
+
+// A pipe low along a cellar wall, w long, with a stopcock at column valve_x.
+void low_pipe(cairo_t* cr, double w, double valve_x, Rgb metal) {
+    wall_things::pipe(cr, 0, w, wall_things::TOP + 3, metal);
+    wall_things::valve(cr, valve_x, wall_things::TOP + 3);
+}
+
+// Under the rail, what makes each room the one it is: the flats' sitting room, kitchen and hall;
+// a kitchen and two laundries; the boiler, the meters and the pump in the cellar. Each thing is
+// placed at its columns and rows on the screen, w by h at its small size.
+void fit_out(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBox>* hung) {
+    using namespace wall_fittings;
+    struct Fitting {
+        int room;
+        double x, y, w, h;
+        void (*draw)(cairo_t*);
+    };
+    static const Fitting LOW[] = {
+        {0, 70, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
+        {0, 196, 346, 40, 26, [](cairo_t* c) { television(c, 0, 40); }},
+        {0, 200, 426, 12, 6, [](cairo_t* c) { socket(c, 0); }},
+        {0, 310, 350, 14, 20, [](cairo_t* c) { mirror(c, 0); }},
+        {0, 370, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
+        {1, 0, 340, 46, 13, [](cairo_t* c) { tiles(c, 0, 46, 13, hex(0xE8F0F4)); }},
+        {1, 156, 344, 50, 18, [](cairo_t* c) { pot_rail(c, 0, 50); }},
+        {1, 290, 352, 14, 20, [](cairo_t* c) { calendar(c, 0, hex(0x70B0E0)); }},
+        {1, 350, 404, 12, 6, [](cairo_t* c) { socket(c, 0); }},
+        {1, 430, 396, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
+        {2, 36, 344, 70, 22, [](cairo_t* c) { coat_hooks(c, 0, 70, 3); }},
+        {2, 200, 350, 14, 20, [](cairo_t* c) { mirror(c, 0); }},
+        {2, 256, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
+        {2, 440, 346, 12, 6, [](cairo_t* c) { socket(c, 0); }},
+        {3, 472, 380, 38, 13, [](cairo_t* c) { tiles(c, 0, 38, 13, hex(0xF4ECD8)); }},
+        {3, 60, 350, 60, 18, [](cairo_t* c) { pot_rail(c, 0, 60); }},
+        {3, 260, 400, 12, 6, [](cairo_t* c) { socket(c, 0); }},
+        {3, 330, 380, 14, 20, [](cairo_t* c) { calendar(c, 0, hex(0xF0A040)); }},
+        {4, 30, 344, 80, 22, [](cairo_t* c) { airer(c, 0, 80, 5); }},
+        {4, 220, 350, 12, 22, [](cairo_t* c) { ironing_board(c, 0); }},
+        {4, 270, 400, 12, 6, [](cairo_t* c) { socket(c, 0); }},
+        {4, 500, 344, 60, 22, [](cairo_t* c) { airer(c, 0, 60, 11); }},
+        {5, 30, 344, 90, 22, [](cairo_t* c) { airer(c, 0, 90, 7); }},
+        {5, 240, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
+        {5, 390, 350, 12, 22, [](cairo_t* c) { ironing_board(c, 0); }},
+        {5, 510, 344, 50, 22, [](cairo_t* c) { coat_hooks(c, 0, 50, 9); }},
+        {6, 24, 432, 200, 5, [](cairo_t* c) { low_pipe(c, 200, 120, hex(0xA0784A)); }},
+        {6, 486, 432, 65, 5, [](cairo_t* c) { low_pipe(c, 65, 40, hex(0xA0784A)); }},
+        {7, 0, 432, 320, 5, [](cairo_t* c) { low_pipe(c, 320, 200, hex(0x9098A0)); }},
+        {8, 0, 432, 308, 5, [](cairo_t* c) { low_pipe(c, 308, 90, hex(0xA0784A)); }},
+        {6, 40, 350, 18, 22, [](cairo_t* c) { boiler(c, 0); }},
+        {6, 130, 360, 14, 14, [](cairo_t* c) { meter(c, 0); }},
+        {6, 220, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},
+        {6, 510, 350, 18, 22, [](cairo_t* c) { boiler(c, 0); }},
+        {7, 40, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},
+        {7, 120, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},
+        {7, 240, 360, 14, 14, [](cairo_t* c) { meter(c, 0); }},
+        {7, 300, 360, 14, 14, [](cairo_t* c) { meter(c, 0); }},
+        {7, 540, 350, 18, 20, [](cairo_t* c) { hose_reel(c, 0); }},
+        {8, 40, 350, 18, 20, [](cairo_t* c) { hose_reel(c, 0); }},
+        {8, 150, 360, 14, 14, [](cairo_t* c) { meter(c, 0); }},
+        {8, 250, 350, 18, 22, [](cairo_t* c) { boiler(c, 0); }},
+        {8, 480, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},
+    };
+    for (const Fitting& f : LOW)
+        if (f.room == room) hang(cr, layout, hung, room, f.x, f.y, f.w, f.h, f.draw);
 }
 
 // The enamel plate in the top-left corner that the health display is written on.
@@ -302,7 +390,9 @@ Picture level2_color_picture(int room) {
         window(cr, 150 + 40 * (room % 3), 150, storey);
         window(cr, 330 + 30 * (room % 2), 150, storey);
         pipes(cr, room);
-        furnish(cr, layout, room);
+        std::vector<RoomBox> hung;
+        furnish(cr, layout, room, &hung);
+        fit_out(cr, layout, room, &hung);
         for (const RoomBox& b : layout.ladders) ladder(cr, b);
         for (const RoomSolid& s : layout.solids) part(cr, s);
         health_plate(cr);

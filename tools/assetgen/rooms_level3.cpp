@@ -1,7 +1,6 @@
 #include "rooms_level3.h"
 
-#include <cmath>
-
+#include "rooms_level3_furniture.h"
 #include "rooms_level3_walls.h"
 
 namespace {
@@ -72,16 +71,17 @@ std::vector<RoomBlock> frame_blocks(int room) {
 std::vector<RoomBlock> furniture(int room) {
     using K = BlockKind;
     switch (room) {
-        case 0: return {{440, 110, 600, 150, K::desk}, {40, 380, 120, 440, K::shelf}};
+        case 0: return {{440, 110, 600, 150, K::lab_bench}, {40, 380, 120, 440, K::specimen_case}};
         case 1: return {{450, 300, 560, 345, K::desk}, {80, 380, 180, 420, K::desk}, {560, 100, 600, 140, K::plant}};
-        case 2: return {{40, 100, 160, 130, K::shelf}, {230, 300, 310, 350, K::cauldron}};
-        case 3: return {{40, 100, 80, 140, K::plant}, {560, 400, 600, 440, K::plant}, {60, 300, 180, 340, K::desk}};
+        case 2: return {{40, 100, 160, 130, K::bookcase}, {230, 300, 310, 350, K::cauldron}};
+        case 3: return {{40, 100, 80, 140, K::plant}, {560, 400, 600, 440, K::plant}, {60, 300, 180, 340, K::counter}};
         case 4: return {{140, 200, 180, 250, K::pillar}, {460, 370, 500, 420, K::pillar}};
-        case 5: return {{420, 110, 500, 170, K::crate}, {40, 120, 110, 180, K::crate}, {520, 380, 580, 440, K::crate}};
-        case 6: return {{500, 330, 600, 420, K::bed}, {60, 120, 140, 165, K::desk}};
-        case 7: return {{420, 110, 520, 150, K::desk}, {440, 380, 540, 430, K::crate}};
-        case 8: return {{500, 380, 580, 440, K::crate}, {60, 370, 120, 440, K::shelf}};
-        case 9: return {{420, 110, 560, 210, K::boiler}, {60, 390, 140, 440, K::crate}};
+        case 5:
+            return {{420, 110, 500, 170, K::crate}, {40, 120, 110, 180, K::barrels}, {520, 380, 580, 440, K::sacks}};
+        case 6: return {{500, 330, 600, 420, K::bed}, {60, 120, 140, 165, K::dresser}};
+        case 7: return {{420, 110, 520, 150, K::bench}, {440, 380, 540, 430, K::luggage}};
+        case 8: return {{500, 380, 580, 440, K::workbench}, {60, 370, 120, 440, K::tool_chest}};
+        case 9: return {{420, 110, 560, 210, K::boiler}, {60, 390, 140, 440, K::coal_bin}};
         case 10: return {{150, 380, 190, 430, K::charger}, {480, 380, 520, 430, K::charger}};
     }
     return {};
@@ -100,26 +100,15 @@ const Look LOOKS[LEVEL3_ROOMS] = {
     {"Robot lair", 0xB89090, 0xA47C7C, 0x5A3030},
 };
 
-// Shapes painted over the floor: the top of a block, then its darker front face at its bottom.
-void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
-    const double x = k.x0, y = k.y0, w = k.x1 - k.x0, h = k.y1 - k.y0;
-    auto face = [&](Rgb top, Rgb front, double front_h) {
-        cairo_rectangle(cr, x, y, w, h);
-        set_color(cr, front);
-        cairo_fill(cr);
-        cairo_rectangle(cr, x, y, w, std::fmax(0, h - front_h));
-        set_color(cr, top);
-        cairo_fill(cr);
-        cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-        set_color(cr, OUTLINE);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    };
+// The building's frame: the back wall, the side walls and the front ledge; anything else is
+// furniture.
+void paint_block(cairo_t* cr, int room, const RoomBlock& k, Rgb wall) {
+    const double x = k.x0, w = k.x1 - k.x0, h = k.y1 - k.y0;
     switch (k.kind) {
         case BlockKind::back_wall: {
             // Panelled wall with a skirting board along its foot, under a dark frieze that the
             // dialogue is written on.
-            face(wall, darker(wall, 0.35), 10);
+            block_face(cr, k, wall, darker(wall, 0.35), 10);
             for (double px = x + 20; px + 30 < x + w; px += 64) {
                 rounded_rect(cr, px, FRIEZE_Y1 + 4, 40, h - FRIEZE_Y1 - 16, 3);
                 set_color(cr, lighter(wall, 0.12));
@@ -135,124 +124,12 @@ void paint_block(cairo_t* cr, const RoomBlock& k, Rgb wall) {
             }
             break;
         }
-        case BlockKind::side_wall: face(darker(wall, 0.15), darker(wall, 0.4), 8); break;
-        case BlockKind::front_ledge: face(darker(wall, 0.2), darker(wall, 0.45), 4); break;
-        case BlockKind::desk: {
-            face(hex(0xB07840), hex(0x6A4424), 10);
-            rounded_rect(cr, x + 8, y + 5, 26, 16, 2);  // papers
-            set_color(cr, hex(0xF4F4EC));
-            cairo_fill(cr);
-            rounded_rect(cr, x + w - 34, y + 4, 22, 15, 2);  // a screen
-            fill_outlined(cr, hex(0x3A4A60), 1);
+        case BlockKind::side_wall:
+            block_face(cr, k, darker(wall, 0.15), darker(wall, 0.4), 8);
+            paint_side_things(cr, room, k.x0, k.y0, k.x1, k.y1, wall);
             break;
-        }
-        case BlockKind::crate: {
-            face(hex(0xD0A060), hex(0x8A6030), 12);
-            cairo_move_to(cr, x + 3, y + 3);
-            cairo_line_to(cr, x + w - 3, y + h - 15);
-            cairo_move_to(cr, x + w - 3, y + 3);
-            cairo_line_to(cr, x + 3, y + h - 15);
-            set_color(cr, hex(0x8A6030));
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-            break;
-        }
-        case BlockKind::plant: {
-            face(hex(0xA05A30), hex(0x6A3A20), 10);
-            for (int i = 0; i < 5; ++i) {
-                double a = -M_PI / 2 + (i - 2) * 0.55;
-                ellipse_path(cr, x + w / 2 + 12 * std::cos(a), y + 10 + 12 * std::sin(a), 7, 5);
-                fill_outlined(cr, hex(0x3CA050), 1);
-            }
-            break;
-        }
-        case BlockKind::shelf: {
-            face(hex(0x8A5A34), hex(0x5A3A20), 8);
-            for (double by = y + 4; by + 8 < y + h - 8; by += 10)
-                for (double bx = x + 4; bx + 6 < x + w - 2; bx += 8) {
-                    cairo_rectangle(cr, bx, by, 6, 8);
-                    set_color(cr, hex(((static_cast<int>(bx) * 37 + static_cast<int>(by) * 11) % 3) == 0 ? 0xC04040
-                                      : ((static_cast<int>(bx) + static_cast<int>(by)) % 2)              ? 0x4060C0
-                                                                                                         : 0x50A060));
-                    cairo_fill(cr);
-                }
-            break;
-        }
-        case BlockKind::cauldron: {
-            face(hex(0x3A3A44), hex(0x24242C), 12);
-            ellipse_path(cr, x + w / 2, y + (h - 12) / 2, w / 2 - 6, (h - 12) / 2 - 4);
-            fill_outlined(cr, hex(0x60E070), 1);
-            for (int i = 0; i < 3; ++i) {
-                circle_path(cr, x + w / 2 - 12 + 12 * i, y + (h - 12) / 2 - 2 + (i % 2) * 4, 3);
-                fill_outlined(cr, hex(0xA0FFB0), 0.8);
-            }
-            break;
-        }
-        case BlockKind::bed: {
-            // A wooden bed seen from above: headboard, pillow, a quilt folded back, bedposts.
-            face(hex(0xC08A5A), hex(0x7A5030), 12);
-            rounded_rect(cr, x + 2, y + 2, w - 4, 10, 3);  // headboard
-            fill_outlined(cr, hex(0x8A5A34), 1.2);
-            rounded_rect(cr, x + 6, y + 14, w - 12, h - 30, 4);  // sheet
-            fill_outlined(cr, hex(0xFFF8F0), 1);
-            rounded_rect(cr, x + 14, y + 16, w - 28, 14, 6);  // pillow
-            fill_outlined(cr, WHITE, 1);
-            rounded_rect(cr, x + 4, y + 36, w - 8, h - 50, 4);  // quilt
-            fill_outlined(cr, hex(0xD8507E), 1.2);
-            for (double qy = y + 46; qy < y + h - 18; qy += 10)
-                for (double qx = x + 12 + int((qy - y) / 10) % 2 * 8; qx < x + w - 10; qx += 16) {
-                    circle_path(cr, qx, qy, 2);
-                    set_color(cr, hex(0xFFC0D8));
-                    cairo_fill(cr);
-                }
-            cairo_rectangle(cr, x + 4, y + 36, w - 8, 5);  // the folded edge
-            fill_outlined(cr, hex(0xF090B0), 1);
-            for (double px : {x + 1.0, x + w - 7})
-                for (double py : {y + 1.0, y + h - 19}) {
-                    rounded_rect(cr, px, py, 6, 6, 2);
-                    fill_outlined(cr, hex(0x6A4424), 1);
-                }
-            break;
-        }
-        case BlockKind::boiler: {
-            face(hex(0xA0A8B0), hex(0x60666E), 16);
-            for (int i = 0; i < 3; ++i) {
-                circle_path(cr, x + 24 + 40 * i, y + 28, 10);
-                fill_outlined(cr, hex(0xE0E4E8), 1);
-                cairo_move_to(cr, x + 24 + 40 * i, y + 28);
-                cairo_line_to(cr, x + 24 + 40 * i + 6, y + 22);
-                set_color(cr, hex(0xD02020));
-                cairo_set_line_width(cr, 1.5);
-                cairo_stroke(cr);
-            }
-            rounded_rect(cr, x + 10, y + 50, w - 20, 20, 3);
-            fill_outlined(cr, hex(0xF08030), 1);
-            break;
-        }
-        case BlockKind::charger: {
-            // A robot's charging pod: dark steel, a glowing coil and warning stripes.
-            face(hex(0x3A4250), hex(0x22262E), 14);
-            circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 7);
-            fill_outlined(cr, hex(0x40E0FF), 1.2);
-            circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 13);
-            fill_outlined(cr, hex(0x1A6A90), 1);
-            for (double sx = x + 2; sx < x + w - 4; sx += 8) {
-                cairo_move_to(cr, sx, y + h - 2);
-                cairo_line_to(cr, sx + 4, y + h - 12);
-                cairo_line_to(cr, sx + 8, y + h - 12);
-                cairo_line_to(cr, sx + 4, y + h - 2);
-                cairo_close_path(cr);
-                set_color(cr, hex(0xF0C020));
-                cairo_fill(cr);
-            }
-            break;
-        }
-        case BlockKind::pillar: {
-            face(hex(0xE8E4DC), hex(0x9A968C), 14);
-            circle_path(cr, x + w / 2, y + (h - 14) / 2, w / 2 - 5);
-            fill_outlined(cr, hex(0xD0CCC4), 1);
-            break;
-        }
+        case BlockKind::front_ledge: block_face(cr, k, darker(wall, 0.2), darker(wall, 0.45), 4); break;
+        default: paint_furniture(cr, k); break;
     }
 }
 
@@ -294,7 +171,7 @@ Picture level3_room_picture(int room) {
         cairo_save(cr);
         cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
         cairo_clip(cr);
-        paint_block(cr, k, plan.wall);
+        paint_block(cr, room, k, plan.wall);
         cairo_restore(cr);
     }
     // Room 10's second girl stands in an alcove let into the back wall; its top stays as dark as

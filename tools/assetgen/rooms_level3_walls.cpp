@@ -1,8 +1,144 @@
 #include "rooms_level3_walls.h"
 
+#include <functional>
+#include <vector>
+
 #include "wall_things.h"
 
 using namespace wall_things;
+
+namespace {
+
+// A thing for a side wall: how much of the wall's length it takes, and how it is drawn from
+// column u of a back-wall band.
+struct SideThing {
+    double length;
+    std::function<void(cairo_t*, double)> draw;
+};
+
+// As many of the things as fit along a wall of the given length, taken in turn, evenly spaced.
+void spread(cairo_t* cr, double length, const std::vector<SideThing>& things) {
+    constexpr double GAP = 26, ENDS = 10;
+    std::vector<const SideThing*> chosen;
+    double taken = 0;
+    for (size_t i = 0;; ++i) {
+        const SideThing& t = things[i % things.size()];
+        if (taken + t.length + GAP * chosen.size() > length - 2 * ENDS) break;
+        chosen.push_back(&t);
+        taken += t.length;
+    }
+    const double space = (length - taken) / (chosen.size() + 1);
+    double u = space;
+    for (const SideThing* t : chosen) {
+        t->draw(cr, u);
+        u += t->length + space;
+    }
+}
+
+// The things along one room's side walls, drawn as in a back-wall band of the given length.
+void side_run(cairo_t* cr, int room, double length, Rgb wall) {
+    const Rgb gilt = hex(0xC8A040), wood = hex(0x8A5A34);
+    switch (room) {
+        case 0:  // Laboratory
+            pipe(cr, 0, length, 62, hex(0x9098A0));
+            spread(cr, length, {{52, [](cairo_t* c, double u) { flasks(c, u, 52, 5); }}, {40, [](cairo_t* c, double u) {
+                                                                                              blackboard(c, u, 40);
+                                                                                          }}});
+            break;
+        case 1:  // Office
+            spread(cr, length,
+                   {{40, [](cairo_t* c, double u) { notice_board(c, u, 40); }},
+                    {36,
+                     [gilt](cairo_t* c, double u) { framed(c, u, 36, 20, gilt, hex(0x90C8F0), hex(0x60A050), false); }},
+                    {48, [](cairo_t* c, double u) { books(c, u, 48, 13); }}});
+            break;
+        case 2:  // Wizard's study
+            spread(cr, length,
+                   {{56, [](cairo_t* c, double u) { books(c, u, 56, 17); }},
+                    {20, [](cairo_t* c, double u) { sconce(c, u + 10); }},
+                    {24, [gilt](cairo_t* c, double u) {
+                         framed(c, u, 24, 22, gilt, hex(0x3A2A58), hex(0x6A3AA0), true);
+                     }}});
+            break;
+        case 3:  // Lobby
+            spread(cr, length,
+                   {{20, [](cairo_t* c, double u) { sconce(c, u + 10); }},
+                    {44, [gilt](cairo_t* c, double u) {
+                         framed(c, u, 44, 20, gilt, hex(0xF0C890), hex(0x5A8A50), false);
+                     }}});
+            break;
+        case 4:  // Great hall
+            spread(cr, length,
+                   {{20, [gilt](cairo_t* c, double u) { banner(c, u, hex(0xB03838), gilt); }},
+                    {20, [](cairo_t* c, double u) { sconce(c, u + 10); }},
+                    {20, [gilt](cairo_t* c, double u) { banner(c, u, hex(0x3858A8), gilt); }},
+                    {20, [](cairo_t* c, double u) { sconce(c, u + 10); }}});
+            break;
+        case 5:  // Storeroom
+            spread(cr, length,
+                   {{64, [](cairo_t* c, double u) { stores(c, u, 64, 47); }},
+                    {56, [](cairo_t* c, double u) { stores(c, u, 56, 53); }}});
+            break;
+        case 6:  // Girl's room
+            spread(
+                cr, length,
+                {{24, [](cairo_t* c, double u) { poster(c, u, 24, hex(0xF8E070), hex(0xF06090)); }},
+                 {40, [](cairo_t* c, double u) { books(c, u, 40, 59); }},
+                 {30, [](cairo_t* c, double u) { framed(c, u, 30, 20, hex(0xF090B0), WHITE, hex(0x80D060), false); }}});
+            break;
+        case 7:  // Crossing
+            spread(cr, length,
+                   {{20, [](cairo_t* c, double u) { sconce(c, u + 10); }},
+                    {40, [wood](cairo_t* c, double u) {
+                         framed(c, u, 40, 20, wood, hex(0xE8E0C8), hex(0x90B8D8), false);
+                     }}});
+            break;
+        case 8:  // Workshop
+            spread(cr, length,
+                   {{60, [](cairo_t* c, double u) { tool_board(c, u, 60); }},
+                    {22, [](cairo_t* c, double u) { warning(c, u + 11); }}});
+            break;
+        case 9:  // Boiler room
+            pipe(cr, 0, length, 64, hex(0xA0784A));
+            pipe(cr, 0, length, 74, hex(0x9098A0));
+            spread(cr, length, {{14, [](cairo_t* c, double u) { gauge(c, u + 7, 64); }}, {14, [](cairo_t* c, double u) {
+                                                                                              valve(c, u + 7, 74);
+                                                                                          }}});
+            break;
+        case 10:  // Robot lair
+            pipe(cr, 0, length, 64, darker(wall, 0.1));
+            spread(cr, length, {{22, [](cairo_t* c, double u) { warning(c, u + 11); }}, {40, [](cairo_t* c, double u) {
+                                                                                             blueprint(c, u, 40);
+                                                                                         }}});
+            break;
+    }
+}
+
+}  // namespace
+
+void paint_side_things(cairo_t* cr, int room, int x0, int y0, int x1, int y1, Rgb wall) {
+    // The band of a back wall's things, rows BAND0..BAND1, laid into the side wall.
+    constexpr double BAND0 = TOP - 2, BAND1 = SHELF_Y + 10;
+    cairo_save(cr);
+    const bool along = y1 - y0 > x1 - x0;
+    if (along) {
+        // Turned a quarter so the band's foot is at the wall's edge on the room's side.
+        const double scale = (x1 - x0 - 2) / (BAND1 - BAND0);
+        const bool room_to_the_right = x0 == 0;
+        cairo_matrix_t m;
+        if (room_to_the_right)
+            cairo_matrix_init(&m, 0, -scale, scale, 0, x0 + 1 - BAND0 * scale, y1 - 10);
+        else
+            cairo_matrix_init(&m, 0, scale, -scale, 0, x1 - 1 + BAND0 * scale, y0 + 4);
+        cairo_transform(cr, &m);
+        side_run(cr, room, (y1 - y0 - 14) / scale, wall);
+    } else {
+        // Upright along a wall across the room, its foot on the wall's front face.
+        cairo_translate(cr, x0, y1 - 8 - BAND1);
+        side_run(cr, room, x1 - x0, wall);
+    }
+    cairo_restore(cr);
+}
 
 // Every room keeps its things out of columns 230..410 (its name) when it has no doorway up,
 // and out of 64..196 (its name) and 252..388 (the doorway) when it has one.

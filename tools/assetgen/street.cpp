@@ -146,6 +146,18 @@ void lawn_grass(cairo_t* cr, double top, double w, int flower_count, Place place
     cairo_fill(cr);
 }
 
+// A clipped hedge w columns long from row top: 9 rows of leaves, scalloped along the foot every step.
+void hedge(cairo_t* cr, double top, double w, double step) {
+    cairo_rectangle(cr, 0, top, w, 9);
+    set_color(cr, hex(0x2E7A30));
+    cairo_fill(cr);
+    for (double x = 0; x < w; x += step) {
+        ellipse_path(cr, x + step / 2, top + 9, step * 7 / 12, 3.5);
+        set_color(cr, hex(0x2E7A30));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 void draw_street_tile(cairo_t* cr, bool dusk) {
@@ -219,6 +231,8 @@ void draw_street_tile(cairo_t* cr, bool dusk) {
     set_color(cr, hex(0x58B040));
     cairo_fill(cr);
     lawn_grass(cr, SIDEWALK_TOP - 46, 640, 96, [&](auto fn) { wrapped(cr, fn); });
+    // A hedge along the back, as at the top of every lawn, so the gaps between lawns show it too.
+    hedge(cr, GRASS_TOP, 640, 640.0 / 50);
     if (dusk) {
         cairo_rectangle(cr, 0, GRASS_TOP, 640, SIDEWALK_TOP - GRASS_TOP);
         set_color(cr, hex(0x102050), 0.45);
@@ -519,14 +533,7 @@ void draw_apartment(cairo_t* cr) {
 void draw_lawn(cairo_t* cr) {
     // Grass from a hedge at the top to a stone edge at the bottom; nothing round, so it stretches.
     lawn_grass(cr, 0, 94, 14, [&](auto fn) { fn(); });
-    cairo_rectangle(cr, 0, 0, 94, 9);
-    set_color(cr, hex(0x2E7A30));
-    cairo_fill(cr);
-    for (double x = 0; x < 94; x += 12) {
-        ellipse_path(cr, x + 6, 9, 7, 3.5);
-        set_color(cr, hex(0x2E7A30));
-        cairo_fill(cr);
-    }
+    hedge(cr, 0, 94, 12);
 }
 
 void draw_manhole(cairo_t* cr) {
