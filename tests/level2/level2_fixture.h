@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "graphics/display.h"
@@ -42,6 +43,20 @@ protected:
         player.y = y;
         player.vx = 0;
         player.vy = 0;
+    }
+
+    // Whether anything but colour 0 lies in the rectangle of the back buffer, clipped to it.
+    static bool drawn_in(int x, int y, int width, int height) {
+        int pitch = 0;
+        const uint8_t* memory = surface_lock(back_buffer, &pitch);
+        bool found = false;
+        for (int row = std::max(y, 0); row < std::min(y + height, 480) && !found; row++) {
+            const uint16_t* pixels = reinterpret_cast<const uint16_t*>(memory + row * pitch);
+            for (int column = std::max(x, 0); column < std::min(x + width, 640) && !found; column++)
+                found = pixels[column] != 0;
+        }
+        surface_unlock(back_buffer);
+        return found;
     }
 
     std::unique_ptr<HeadlessGame> game_;

@@ -64,6 +64,39 @@ TEST_F(PlayTest, ToiletsFloodInTheOrderRoom6Room5Room0) {
     }
 }
 
+// Messages are drawn under the sprites, so each must keep clear of the player where it shows or
+// the player hides its words: the welcome and the death message while the player stands anywhere
+// on the start ledge, each toilet's messages while the player stands on the toilet's ledge beside it.
+TEST_F(PlayTest, MessagesKeepClearOfThePlayerWhereTheyShow) {
+    struct Place {
+        int message, room;
+        float x0, x1, ledge;  // the player's columns from x0 to x1, on the ledge at row ledge
+    };
+    const Sprite* toilets = level2.toilets;
+    auto beside = [&](int message, int room, const Sprite& toilet) {
+        return Place{message, room, toilet.x - 30, toilet.x + toilet.width + 5, toilet.y + toilet.height};
+    };
+    const Place places[] = {
+        {MESSAGE_WELCOME, 0, 16, 175, 136},
+        {MESSAGE_DIED, 0, 16, 175, 136},
+        beside(MESSAGE_TOILET0_NOT_YET, 0, toilets[0]),
+        beside(MESSAGE_TOILET1_FLUSHED, 5, toilets[1]),
+        beside(MESSAGE_TOILET1_NOT_YET, 5, toilets[1]),
+        beside(MESSAGE_TOILET2_FLUSHED, 6, toilets[2]),
+    };
+    const Sprite& player = level2_player.sprite;
+    for (const Place& p : places)
+        for (float x = p.x0; x <= p.x1; x += 5) {
+            player_place(p.room, x, p.ledge - player.height - 4);
+            frames(15);  // settles on the ledge
+            level2.messages.frame = p.message;
+            surface_fill(back_buffer, 0, nullptr);
+            sprite_draw(&level2.messages, back_buffer);
+            EXPECT_FALSE(drawn_in(static_cast<int>(player.x), static_cast<int>(player.y), player.width, player.height))
+                << "message " << p.message << " under the player at " << x << ", " << player.y;
+        }
+}
+
 struct RoomChangeCase {
     int room;
     float x, y;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The picture in a real X window is the game's frame, exactly: the menu at twice its size equals the
-# headless capture of the same frame scaled by two, and once the window is resized to another shape it
-# equals that capture scaled to fit, with black bars at its sides; a click there on HELP, in window
-# pixels, opens the help page. The capture
-# widens each channel by repeating its top bits, the window as SDL does (v * 255 / 31 rounded down;
-# 5:6:5 green from its top and low three bits, each so widened); the capture is brought to the
-# window's levels first.
+# headless capture of the same frame scaled by two, as it does after Down moves the highlight and Up
+# moves it back (when only the rectangles that changed are redrawn); once the window is resized to
+# another shape it equals that capture scaled to fit, with black bars at its sides; a click there on
+# HELP, in window pixels, opens the help page. The capture widens each channel by repeating its top
+# bits, the window as SDL does (v * 255 / 31 rounded down; 5:6:5 green from its top and low three
+# bits, each so widened); the capture is brought to the window's levels first.
 # Usage: picture_window_test.sh GAME_BINARY ASSET_DIR
 set -euo pipefail
 game=$1
@@ -16,10 +16,12 @@ done
 work=$(mktemp -d)
 trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 
-# The menu stands still: its 60th frame is the picture the window shows once it has settled.
-"$game" --headless --frames 60 --seed 1 --assets "$assets" --capture "$work" --capture-at 60 >/dev/null
-capture=$(ls "$work"/*.png)
-frame="$work/frame.png"
+# The menu stands still: its 60th frame is the picture the window shows once it has settled, and
+# the one after Down (pressed at frame 60) has settled by frame 90.
+printf '60 down DOWN\n62 up DOWN\n' > "$work/down.txt"
+"$game" --headless --frames 60 --seed 1 --assets "$assets" --capture "$work/still" --capture-at 60 >/dev/null
+"$game" --headless --frames 90 --seed 1 --assets "$assets" --input "$work/down.txt" --capture "$work/down" \
+  --capture-at 90 >/dev/null
 {
   echo "P3 256 1 255"
   for c in $(seq 0 255); do
@@ -27,7 +29,9 @@ frame="$work/frame.png"
     echo "$((v * 255 / 31)) $(((g & 56) * 255 / 63 + (g & 7) * 255 / 63)) $((v * 255 / 31))"
   done
 } > "$work/levels.ppm"
-convert "$capture" "$work/levels.ppm" -interpolate nearest-neighbor -clut "$frame"
+frame="$work/frame.png"
+convert "$work"/still/*.png "$work/levels.ppm" -interpolate nearest-neighbor -clut "$frame"
+convert "$work"/down/*.png "$work/levels.ppm" -interpolate nearest-neighbor -clut "$work/frame_down.png"
 
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
@@ -51,6 +55,11 @@ differing() {
 }
 convert "$frame" -filter point -resize 200% "$work/expected.png"
 scaled=$(differing "$work/window.png" "$work/expected.png")
+convert "$work/frame_down.png" -filter point -resize 200% "$work/expected_down.png"
+xdotool key --clearmodifiers Down
+down=$(differing "$work/down.png" "$work/expected_down.png")
+xdotool key --clearmodifiers Up
+up=$(differing "$work/up.png" "$work/expected.png")
 xdotool windowsize "$win" 1000 600
 # As large as fits with the picture's shape kept, centred.
 width=1000 height=600 w=800 h=600
@@ -63,9 +72,11 @@ xdotool mousemove --window "$win" 688 288 click 1
 sleep 1
 import -window "$win" "$work/clicked.png"
 clicked=$(compare -metric AE "$work/clicked.png" "$work/expected_resized.png" null: 2>&1 || true)
-echo "differing pixels: twice the size $scaled, resized $resized, after the click on HELP $clicked"
+echo "differing pixels: twice the size $scaled, after Down $down, after Up $up, resized $resized, after the click on HELP $clicked"
 cp "$work/window.png" "${WINDOW_TEST_SHOT:-/dev/null}" 2>/dev/null || true
 [ "$scaled" = 0 ] || { echo "the window's picture is not the frame scaled by two"; exit 1; }
+[ "$down" = 0 ] || { echo "after Down the window's picture is not that frame scaled by two"; exit 1; }
+[ "$up" = 0 ] || { echo "after Up the window's picture is not the first frame scaled by two"; exit 1; }
 [ "$resized" = 0 ] || { echo "the resized window's picture is not the frame scaled to fit"; exit 1; }
 [ "$clicked" -gt 10000 ] || { echo "the click on HELP in the resized window did not open the help page"; exit 1; }
 echo "window picture test passed"

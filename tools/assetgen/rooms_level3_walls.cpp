@@ -71,12 +71,12 @@ void side_run(cairo_t* cr, int room, double length, Rgb wall) {
             spread(cr, length,
                    {{20, [gilt](cairo_t* c, double u) { banner(c, u, hex(0xB03838), gilt); }},
                     {20, [](cairo_t* c, double u) { sconce(c, u + 10); }},
-                    {20, [gilt](cairo_t* c, double u) { banner(c, u, hex(0x3858A8), gilt); }},
+                    {20, [gilt](cairo_t* c, double u) { shield(c, u + 10, hex(0x3858A8), gilt); }},
                     {20, [](cairo_t* c, double u) { sconce(c, u + 10); }}});
             break;
         case 5:  // Storeroom
             spread(cr, length,
-                   {{64, [](cairo_t* c, double u) { stores(c, u, 64, 47); }},
+                   {{48, [](cairo_t* c, double u) { stores(c, u, 48, 47); }},
                     {56, [](cairo_t* c, double u) { stores(c, u, 56, 53); }}});
             break;
         case 6:  // Girl's room
@@ -95,7 +95,7 @@ void side_run(cairo_t* cr, int room, double length, Rgb wall) {
             break;
         case 8:  // Workshop
             spread(cr, length,
-                   {{60, [](cairo_t* c, double u) { tool_board(c, u, 60); }},
+                   {{52, [](cairo_t* c, double u) { tool_board(c, u, 52); }},
                     {22, [](cairo_t* c, double u) { warning(c, u + 11); }}});
             break;
         case 9:  // Boiler room
@@ -107,9 +107,10 @@ void side_run(cairo_t* cr, int room, double length, Rgb wall) {
             break;
         case 10:  // Robot lair
             pipe(cr, 0, length, 64, darker(wall, 0.1));
-            spread(cr, length, {{22, [](cairo_t* c, double u) { warning(c, u + 11); }}, {40, [](cairo_t* c, double u) {
-                                                                                             blueprint(c, u, 40);
-                                                                                         }}});
+            spread(cr, length,
+                   {{22, [](cairo_t* c, double u) { warning(c, u + 11); }},
+                    {44, [](cairo_t* c, double u) { control_panel(c, u, 44, 61); }},
+                    {40, [](cairo_t* c, double u) { blueprint(c, u, 40); }}});
             break;
     }
 }
@@ -175,8 +176,8 @@ void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
             break;
         case 4:  // Great hall
             banner(cr, 34, hex(0xB03838), gilt);
-            banner(cr, 206, hex(0x3858A8), gilt);
-            banner(cr, 232, hex(0xB03838), gilt);
+            shield(cr, 214, hex(0x3858A8), gilt);
+            shield(cr, 240, hex(0xB03838), gilt);
             framed(cr, 398, 34, 22, gilt, hex(0x4A3A38), hex(0x3858A8), true);
             banner(cr, 448, hex(0x3858A8), gilt);
             framed(cr, 480, 34, 22, gilt, hex(0x4A3A38), hex(0xB03838), true);
@@ -226,7 +227,7 @@ void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
         case 10:  // Robot lair: the alcove at 86..142 stays bare
             warning(cr, 48);
             blueprint(cr, 150, 72);
-            blueprint(cr, 420, 60);
+            control_panel(cr, 420, 60, 67);
             warning(cr, 506);
             pipe(cr, 530, 616, 66, darker(wall, 0.1));
             gauge(cr, 574, 66);

@@ -311,4 +311,47 @@ void way_sign(cairo_t* cr, double x, bool right, Rgb board) {
     cairo_fill(cr);
 }
 
+// A heraldic shield over two crossed swords.
+void shield(cairo_t* cr, double cx, Rgb field, Rgb charge) {
+    for (double side : {-1.0, 1.0}) {
+        limb(cr, cx - side * 10, TOP + 20, cx + side * 8, TOP + 1, cx + side * 8, TOP + 1, 1.8, hex(0xD8DCE0), 0.6);
+        cairo_rectangle(cr, cx - side * 8 - 3, TOP + 15, 6, 2);  // the cross guard
+        fill_outlined(cr, hex(0xC8A040), 0.5);
+    }
+    cairo_move_to(cr, cx - 8, TOP + 2);
+    cairo_line_to(cr, cx + 8, TOP + 2);
+    cairo_curve_to(cr, cx + 8, TOP + 12, cx + 4, TOP + 17, cx, TOP + 20);
+    cairo_curve_to(cr, cx - 4, TOP + 17, cx - 8, TOP + 12, cx - 8, TOP + 2);
+    cairo_close_path(cr);
+    fill_outlined(cr, field, 1);
+    cairo_rectangle(cr, cx - 1.5, TOP + 4, 3, 12);
+    cairo_rectangle(cr, cx - 6, TOP + 7, 12, 3);
+    set_color(cr, charge);
+    cairo_fill(cr);
+}
+
+// A steel panel of a robot's controls: a screen with a trace on it and rows of lamps.
+void control_panel(cairo_t* cr, double x, double w, uint32_t seed) {
+    rounded_rect(cr, x, TOP, w, 21, 1.5);
+    fill_outlined(cr, hex(0x3A4250), 1);
+    cairo_rectangle(cr, x + 3, TOP + 3, 16, 11);
+    fill_outlined(cr, hex(0x0A2A20), 0.6);
+    cairo_move_to(cr, x + 4, TOP + 9);
+    for (double tx = x + 5; tx < x + 18; tx += 2) cairo_line_to(cr, tx, TOP + 9 + ((int(tx) % 4) ? -3 : 3));
+    set_color(cr, hex(0x40F090));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    Scatter s(seed);
+    static const uint32_t LAMPS[] = {0xFF3030, 0x60F060, 0xF0C020, 0x40C0FF};
+    for (double ly : {TOP + 5, TOP + 11, TOP + 17})
+        for (double lx = x + 24; lx < x + w - 3; lx += 5) {
+            circle_path(cr, lx, ly, 1.5);
+            set_color(cr, hex(LAMPS[static_cast<int>(s.next() * 4)]));
+            cairo_fill(cr);
+        }
+    cairo_rectangle(cr, x + 4, TOP + 16, 14, 3);  // a slot of switches
+    set_color(cr, hex(0x22262E));
+    cairo_fill(cr);
+}
+
 }  // namespace wall_things

@@ -42,4 +42,9 @@ void bunting(cairo_t* cr, double x0, double x1);
 // An arrow sign pointing the way, for the crossing.
 void way_sign(cairo_t* cr, double x, bool right, Rgb board);
 
+// A heraldic shield over two crossed swords.
+void shield(cairo_t* cr, double cx, Rgb field, Rgb charge);
+// A steel panel of a robot's controls: a screen with a trace on it and rows of lamps.
+void control_panel(cairo_t* cr, double x, double w, uint32_t seed);
+
 }  // namespace wall_things

@@ -1,14 +1,15 @@
 // A renderer on the graphics card gets a streaming texture in a format it takes as it is. A renderer
 // that draws with the processor (SDL's own, or OpenGL drawn in software as under Xvfb) is let go, and
-// the frame is widened and scaled straight into the window's surface in one pass instead. A frame
+// the frame is widened and scaled straight into the window's surface in one pass instead, only where
+// it differs from the picture on screen, and only those rectangles are sent to the window. A frame
 // the same as the one on screen is not presented again, unless the window was exposed or resized.
 #include "platform/adapters/window_present.h"
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "platform/services/frame_convert.h"
+#include "platform/services/shown_frame.h"
 #include "platform/services/turn_log.h"
 
 namespace platform::detail {
@@ -23,11 +24,10 @@ SDL_Texture* texture = nullptr;
 Uint32 texture_format = 0;
 int texture_bits = 0;
 std::unique_ptr<ScaledWidener> widener;  // for the window's surface at its present size
-std::unique_ptr<Widening> widening;      // for the frames' pixel format
+SDL_Surface* drawn_surface = nullptr;    // the surface the widener last drew all of
 bool window_changed = true;              // present the next frame whatever it is; remake the scaling
 bool whole_multiples = false;            // integer scaling
-std::vector<uint16_t> shown;             // the picture on screen, its rows one after another
-int shown_width = 0, shown_height = 0, shown_bits = 0;
+ShownFrame shown;                        // the picture on screen
 
 bool software_gl_driver() {
     using GetString = const unsigned char* (*)(unsigned name);
@@ -73,7 +73,7 @@ bool present_texture(const uint16_t* pixels, int pitch, int width, int height, i
         void* out = nullptr;
         int out_pitch = 0;
         if (SDL_LockTexture(texture, nullptr, &out, &out_pitch) != 0) return false;
-        widen_frame(pixels, pitch, width, height, *widening, static_cast<uint32_t*>(out), out_pitch);
+        widen_frame(pixels, pitch, width, height, bits, static_cast<uint32_t*>(out), out_pitch);
         SDL_UnlockTexture(texture);
     } else {
         SDL_UpdateTexture(texture, nullptr, pixels, pitch);
@@ -85,43 +85,42 @@ bool present_texture(const uint16_t* pixels, int pitch, int width, int height, i
     return true;
 }
 
-bool present_surface(const uint16_t* pixels, int pitch, int width, int height) {
+// The whole window after it changed, else only the window rectangles showing the frame's changes.
+bool present_surface(const uint16_t* pixels, int pitch, int width, int height, int bits, const FrameChanges& changes) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || !widened_format(surface->format->format)) return false;
-    if (!widener || window_changed)
-        widener = std::make_unique<ScaledWidener>(width, height, surface->w, surface->h, whole_multiples);
+    const bool whole = !widener || window_changed || surface != drawn_surface;
+    if (!whole && changes.count == 0) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    widener->draw(pixels, pitch, *widening, static_cast<uint32_t*>(surface->pixels), surface->pitch);
+    auto* out = static_cast<uint32_t*>(surface->pixels);
+    SDL_Rect rects[FrameChanges::MAX_BANDS];
+    if (whole) {
+        widener = std::make_unique<ScaledWidener>(width, height, surface->w, surface->h, whole_multiples);
+        widener->draw(pixels, pitch, bits, out, surface->pitch);
+        drawn_surface = surface;
+    } else {
+        for (int i = 0; i < changes.count; ++i) {
+            const PixelRect r = widener->draw_part(pixels, pitch, bits, changes.bands[i], out, surface->pitch);
+            rects[i] = SDL_Rect{r.x, r.y, r.width, r.height};
+        }
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return SDL_UpdateWindowSurface(window) == 0;
+    return (whole ? SDL_UpdateWindowSurface(window) : SDL_UpdateWindowSurfaceRects(window, rects, changes.count)) == 0;
 }
 
-// True when the frame is the one on screen; else it is kept as the one on screen from now on.
-bool same_as_shown(const uint16_t* pixels, int pitch, int width, int height, int bits) {
-    const size_t row_bytes = static_cast<size_t>(width) * 2;
-    const size_t count = static_cast<size_t>(width) * height;
-    bool same = shown.size() == count && shown_bits == bits;
-    const auto* in = reinterpret_cast<const uint8_t*>(pixels);
-    for (int y = 0; same && y < height; ++y)
-        same = std::memcmp(shown.data() + static_cast<size_t>(y) * width, in + static_cast<size_t>(y) * pitch,
-                           row_bytes) == 0;
-    if (same) return true;
-    shown.resize(count);
-    shown_width = width;
-    shown_height = height;
-    shown_bits = bits;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(shown.data() + static_cast<size_t>(y) * width, in + static_cast<size_t>(y) * pitch, row_bytes);
-    return false;
-}
-
-bool present_picture(const uint16_t* pixels, int pitch, int width, int height, int bits) {
-    if (!widening || widening->bits() != bits) widening = std::make_unique<Widening>(bits);
-    const bool ok =
-        renderer ? present_texture(pixels, pitch, width, height, bits) : present_surface(pixels, pitch, width, height);
+bool present_picture(const uint16_t* pixels, int pitch, int width, int height, int bits, const FrameChanges& changes) {
+    const bool ok = renderer ? present_texture(pixels, pitch, width, height, bits)
+                             : present_surface(pixels, pitch, width, height, bits, changes);
     window_changed = false;
     if (ok) turn_log_window_presented();
     return ok;
+}
+
+// Frames go into the window's surface from now on: the window's own memory, not a texture of yet
+// another renderer.
+bool open_surface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_GetWindowSurface(window) != nullptr;
 }
 
 }  // namespace
@@ -130,16 +129,20 @@ bool window_present_open(SDL_Window* w, bool integer_scaling) {
     window = w;
     whole_multiples = integer_scaling;
     window_changed = true;
-    shown.clear();
+    shown.forget();
+    drawn_surface = nullptr;
+    const bool surface_format = widened_format(SDL_GetWindowPixelFormat(window));
+    // X11 shares the surface with its server and sends only the rectangles that changed, with no
+    // graphics library loaded (Mesa's software one alone keeps some 50 MB resident after a probe).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (surface_format && driver && std::strcmp(driver, "x11") == 0) return open_surface();
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
-    if (draws_with_processor(renderer) && widened_format(SDL_GetWindowPixelFormat(window))) {
+    if (draws_with_processor(renderer) && surface_format) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
-        // The surface is then the window's own memory, not a texture of yet another renderer.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_GetWindowSurface(window) != nullptr;
+        return open_surface();
     }
     SDL_RenderSetLogicalSize(renderer, LOGICAL_WIDTH, LOGICAL_HEIGHT);
     SDL_RenderSetIntegerScale(renderer, integer_scaling ? SDL_TRUE : SDL_FALSE);
@@ -152,7 +155,7 @@ void window_present_close() {
     texture = nullptr;
     renderer = nullptr;
     widener.reset();
-    widening.reset();
+    drawn_surface = nullptr;
     window = nullptr;
 }
 
@@ -160,19 +163,22 @@ void window_present_changed() { window_changed = true; }
 
 void window_to_frame(int* x, int* y) {
     if (renderer || !widener) return;  // the renderer maps the mouse to its logical size itself
-    const PictureView& view = widener->view();
+    const PixelRect& view = widener->view();
     *x = (*x - view.x) * LOGICAL_WIDTH / view.width;
     *y = (*y - view.y) * LOGICAL_HEIGHT / view.height;
 }
 
 void window_present_again() {
-    if (!shown.empty()) present_picture(shown.data(), shown_width * 2, shown_width, shown_height, shown_bits);
+    if (shown.empty()) return;
+    window_changed = true;
+    present_picture(shown.pixels(), shown.width() * 2, shown.width(), shown.height(), shown.bits(), FrameChanges{});
 }
 
 bool window_present(const uint16_t* pixels, int pitch, int width, int height, int bits) {
-    if (same_as_shown(pixels, pitch, width, height, bits) && !window_changed) return true;
-    if (present_picture(pixels, pitch, width, height, bits)) return true;
-    shown.clear();  // tried again next time
+    const FrameChanges& changes = shown.replace(pixels, pitch, width, height, bits);
+    if (changes.count == 0 && !window_changed) return true;
+    if (present_picture(pixels, pitch, width, height, bits, changes)) return true;
+    shown.forget();  // tried again next time
     return false;
 }
 
