@@ -33,7 +33,8 @@ void frame_corner(const Sprite* sprite, int cx, int cy, int mode, int* x, int* y
 }
 
 // Copies height rows of row_bytes from the bitmap (rows bitmap_stride apart) into the frame's
-// surface (rows surface_stride(pitch) apart). Nothing is copied when the surface can't be locked.
+// surface (rows surface_stride(pitch) apart), and finds the frame's opaque runs. Nothing is copied
+// when the surface can't be locked.
 template <typename StrideOf>
 int copy_frame(Surface surface, const uint8_t* from, int bitmap_stride, int row_bytes, int height,
                StrideOf surface_stride) {
@@ -44,6 +45,7 @@ int copy_frame(Surface surface, const uint8_t* from, int bitmap_stride, int row_
     for (int row = 0; row < height; ++row)
         std::memcpy(to + static_cast<size_t>(row) * stride, from + static_cast<size_t>(row) * bitmap_stride, row_bytes);
     surface_unlock(surface);
+    platform::surface_find_opaque_runs(surface);  // now, not at the first draw
     return 1;
 }
 

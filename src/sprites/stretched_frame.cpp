@@ -14,6 +14,7 @@ bool stretched_frame_make(StretchedFrame* stretched, const Sprite* sprite, int w
         surface_release(surface);
         return false;
     }
+    platform::surface_find_opaque_runs(surface);
     *stretched = StretchedFrame{surface, frame, width, height};
     return true;
 }

@@ -126,6 +126,31 @@ TEST_F(Display, TextDrawsGlyphsAndLeavesThePixelsBetweenThem) {
     EXPECT_EQ(draw_text("x", 0, 0, 0, nullptr), 0);
 }
 
+// Text running off any edge shows just the part of the same text drawn whole on a larger surface.
+TEST_F(Display, TextCutAtTheEdgesIsThePartOfTheWholeText) {
+    constexpr int MARGIN = 100, WIDTH = 60, HEIGHT = 20;
+    Surface whole = surface_create(WIDTH + 2 * MARGIN, HEIGHT + 2 * MARGIN, 0, 0);
+    Surface cut = surface_create(WIDTH, HEIGHT, 0, 0);
+    ASSERT_TRUE(whole && cut);
+    const struct { int x, y; } places[] = {{-9, 3}, {30, 2}, {5, -6}, {8, 12}, {-20, -8}, {40, 10}};
+    for (const auto& place : places) {
+        surface_fill(whole, 0x1234, nullptr);
+        surface_fill(cut, 0x1234, nullptr);
+        ASSERT_EQ(draw_text("Wq@|", place.x + MARGIN, place.y + MARGIN, 0x00FFFFFF, whole), 1);
+        ASSERT_EQ(draw_text("Wq@|", place.x, place.y, 0x00FFFFFF, cut), 1);
+        int shown = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                ASSERT_EQ(at(cut, x, y), at(whole, x + MARGIN, y + MARGIN))
+                    << place.x << "," << place.y << " at " << x << "," << y;
+                shown += at(cut, x, y) == 0xFFFF;
+            }
+        EXPECT_GT(shown, 0) << "some of the text at " << place.x << "," << place.y << " is on the surface";
+    }
+    surface_release(whole);
+    surface_release(cut);
+}
+
 TEST_F(Display, TextLandsOnALockedBackBuffer) {
     surface_fill(back_buffer, 0, nullptr);
     back_buffer_lock();

@@ -126,6 +126,82 @@ TEST(Surfaces, KeyWrittenIntoARowThatHadNoneIsSkippedAtTheNextBlit) {
     }
 }
 
+// Keyed blits copy the runs between key pixels: each pixel must be the source's where that is not the
+// key and the background's where it is, however the rows' runs lie and wherever the blit is cut.
+TEST(Surfaces, KeyedBlitShowsExactlyTheSourcesOpaquePixels) {
+    // Row by row: no key, all key, key at either end, single pixels, long and short runs.
+    const char* rows[] = {
+        "#######################", ".......................", "..#####################",
+        "####################...", "#.#.#.#.#.#.#.#.#.#.#.#", ".#.#.#.#.#.#.#.#.#.#.#.",
+        "###...#..########.....#", "..........#............", "#.....................#",
+    };
+    const int width = 23, height = 9;
+    SurfacePtr src = make(width, height);
+    paint(src.get(), [&](int x, int y) { return rows[y][x] == '#' ? source_value(x, y) : KEY; });
+    platform::surface_set_color_key(src.get(), KEY);
+    struct Case {
+        const char* name;
+        Rect from;
+        int x, y;
+        std::vector<Rect> clips;
+    } cases[] = {
+        {"whole", {0, 0, width, height}, 3, 2, {}},
+        {"cut inside runs", {1, 0, 20, height}, 0, 0, {}},
+        {"off the left and top", {0, 0, width, height}, -7, -4, {}},
+        {"off the right and bottom", {0, 0, width, height}, 20, 25, {}},
+        {"one column", {6, 0, 7, height}, 5, 5, {}},
+        {"clip rectangles inside runs", {0, 0, width, height}, 2, 1, {{0, 0, 9, 30}, {13, 3, 17, 8}}},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr dst = make(30, 30);
+        platform::fill(dst.get(), nullptr, BACKGROUND);
+        platform::surface_set_clip_list(dst.get(), c.clips.data(), static_cast<int>(c.clips.size()));
+        const Rect to{c.x, c.y, c.x + c.from.right - c.from.left, c.y + c.from.bottom - c.from.top};
+        ASSERT_TRUE(platform::blit(dst.get(), &to, src.get(), &c.from, true)) << c.name;
+        platform::surface_set_clip_list(dst.get(), nullptr, 0);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                bool visible = c.clips.empty();
+                for (const Rect& r : c.clips)
+                    visible = visible || (x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+                const int sx = x - c.x + c.from.left, sy = y - c.y + c.from.top;
+                const bool inside = sx >= c.from.left && sx < c.from.right && sy >= c.from.top && sy < c.from.bottom;
+                const bool opaque = inside && visible && rows[sy][sx] == '#';
+                ASSERT_EQ(at(dst.get(), x, y), opaque ? source_value(sx, sy) : BACKGROUND)
+                    << c.name << " at " << x << "," << y;
+            }
+    }
+}
+
+// What a keyed source shows follows its pixels, whether they were written by hand, filled or blitted.
+TEST(Surfaces, KeyedSourceDrawnOnIsLookedAtAgain) {
+    SurfacePtr src = make(6, 2), other = make(6, 2), dst = make(6, 2);
+    paint(src.get(), source_value);
+    paint(other.get(), [](int x, int) { return x < 3 ? KEY : static_cast<uint16_t>(0x2222); });
+    platform::surface_set_color_key(src.get(), KEY);
+    const auto draw = [&] {
+        platform::fill(dst.get(), nullptr, BACKGROUND);
+        EXPECT_TRUE(platform::blit(dst.get(), nullptr, src.get(), nullptr, true));
+    };
+    draw();
+    EXPECT_EQ(at(dst.get(), 1, 0), source_value(1, 0));
+
+    const Rect middle{2, 0, 4, 2};
+    platform::fill(src.get(), &middle, KEY);
+    draw();
+    EXPECT_EQ(at(dst.get(), 2, 1), BACKGROUND) << "filled with the key";
+    EXPECT_EQ(at(dst.get(), 4, 1), source_value(4, 1));
+
+    platform::fill(src.get(), nullptr, 0x1111);
+    draw();
+    EXPECT_EQ(at(dst.get(), 2, 1), 0x1111) << "filled over the key";
+
+    platform::blit(src.get(), nullptr, other.get(), nullptr, false);  // the key colour copied in
+    draw();
+    EXPECT_EQ(at(dst.get(), 0, 0), BACKGROUND) << "blitted with the key";
+    EXPECT_EQ(at(dst.get(), 5, 1), 0x2222);
+}
+
 TEST(Surfaces, StretchingPicksTheNearestSourcePixelFromTheLeftAndTop) {
     // Which source column (or row) lands on each destination column (or row).
     struct Case {

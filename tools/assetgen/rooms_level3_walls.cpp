@@ -89,6 +89,7 @@ void side_run(cairo_t* cr, int room, double length, Rgb wall) {
         case 7:  // Crossing
             spread(cr, length,
                    {{20, [](cairo_t* c, double u) { sconce(c, u + 10); }},
+                    {40, [](cairo_t* c, double u) { way_sign(c, u, false, hex(0x3C8A4C)); }},
                     {40, [wood](cairo_t* c, double u) {
                          framed(c, u, 40, 20, wood, hex(0xE8E0C8), hex(0x90B8D8), false);
                      }}});

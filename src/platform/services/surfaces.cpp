@@ -8,6 +8,11 @@
 
 namespace platform {
 
+// Opaque columns [left, right) of one row of a keyed surface.
+struct OpaqueRun {
+    uint16_t left, right;
+};
+
 struct PixelSurface {
     int width = 0;
     int height = 0;
@@ -17,9 +22,11 @@ struct PixelSurface {
     uint16_t key = 0;
     std::vector<Rect> clip_list;  // empty: cut to the surface itself
     bool locked = false;
-    // Which rows hold the key colour at all: keyed blits copy the other rows whole.
-    std::vector<uint8_t> row_has_key;
-    bool rows_stale = true;  // the pixels or the key changed since the rows were looked at
+    // Where the key colour is not, row by row: row y's runs are runs[row_runs[y]] up to
+    // runs[row_runs[y + 1]]. Keyed blits copy only these runs.
+    std::vector<OpaqueRun> runs;
+    std::vector<uint32_t> row_runs;
+    bool runs_stale = true;  // the pixels or the key changed since the runs were found
 };
 
 namespace {
@@ -72,15 +79,33 @@ struct SourceStep {
     }
 };
 
-// Keyed rows are most of a frame's work (the street tiles alone cover the screen), so this loop is
-// written as a select the compiler can turn into vector compares; GCC does so only when asked.
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("tree-vectorize")))
-#endif
-void copy_keyed_row(uint16_t* out, const uint16_t* in, int count, uint16_t key) {
-    for (int i = 0; i < count; ++i) {
-        const uint16_t p = in[i];
-        out[i] = p == key ? out[i] : p;
+// Copies count pixels 16 bytes at a time. For rows of a few hundred pixels this is up to three times
+// quicker than the C library's memmove on some processors, which moves them with its string
+// instruction there. The pixels must not overlap.
+void copy_row(uint16_t* out, const uint16_t* in, int count) {
+    constexpr int CHUNK = 8;
+    if (count < CHUNK) {
+        for (int i = 0; i < count; ++i) out[i] = in[i];
+        return;
+    }
+    for (int i = 0; i + CHUNK <= count; i += CHUNK) std::memcpy(out + i, in + i, CHUNK * 2);
+    std::memcpy(out + count - CHUNK, in + count - CHUNK, CHUNK * 2);  // the last, partial chunk
+}
+
+// Whether source row y of a keyed blit is opaque from end to end, so it may be copied whole.
+bool row_opaque(const PixelSurface* s, int y) {
+    const uint32_t first = s->row_runs[y];
+    return s->row_runs[y + 1] - first == 1 && s->runs[first].left == 0 && s->runs[first].right == s->width;
+}
+
+// Copies the opaque runs of a source row that fall in columns [from, to) to out, which stands for
+// column `from`; the key-coloured gaps between them are left as they are.
+template <typename CopyRow>
+void copy_opaque_runs(uint16_t* out, const uint16_t* in, const OpaqueRun* run, const OpaqueRun* end, int from, int to,
+                      CopyRow copy) {
+    for (; run != end && run->left < to; ++run) {
+        const int left = std::max<int>(run->left, from), right = std::min<int>(run->right, to);
+        if (left < right) copy(out + (left - from), in + left, right - left);
     }
 }
 
@@ -103,14 +128,15 @@ void stretch_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, co
         for (int y = part.top; y < part.bottom; ++y, sy.advance()) {
             uint16_t* out = row(dst, y) + left;
             const uint16_t* in = src->pixels + static_cast<size_t>(sy.pos) * src_stride;
-            if (keyed && src->row_has_key[sy.pos]) {
-                for (int i = 0; i < count; ++i) {
-                    const uint16_t p = in[columns[i]];
-                    if (p != key) out[i] = p;
-                }
+            if (keyed && !row_opaque(src, sy.pos)) {
+                if (src->row_runs[sy.pos + 1] != src->row_runs[sy.pos])
+                    for (int i = 0; i < count; ++i) {
+                        const uint16_t p = in[columns[i]];
+                        if (p != key) out[i] = p;
+                    }
                 last_opaque_out = nullptr;
             } else if (last_opaque_out && last_opaque_source == sy.pos) {
-                std::memcpy(out, last_opaque_out, static_cast<size_t>(count) * 2);  // a row stretched down
+                copy_row(out, last_opaque_out, count);  // a row stretched down
             } else {
                 for (int i = 0; i < count; ++i) out[i] = in[columns[i]];
                 last_opaque_out = out;
@@ -129,23 +155,44 @@ void copy_part(PixelSurface* dst, const Rect& dr, const PixelSurface* src, const
     const int count = part.right - part.left;
     const size_t src_stride = static_cast<size_t>(src->pitch / 2);
     const int from_x = sr.left + (part.left - dr.left), from_y = sr.top + (part.top - dr.top);
-    for (int y = part.top; y < part.bottom; ++y) {
-        uint16_t* out = row(dst, y) + part.left;
-        const uint16_t* in = src->pixels + static_cast<size_t>(from_y + y - part.top) * src_stride + from_x;
-        if (keyed && src->row_has_key[from_y + y - part.top])
-            copy_keyed_row(out, in, count, src->key);
-        else
-            std::memmove(out, in, static_cast<size_t>(count) * 2);
-    }
+    uint16_t* out = row(dst, part.top) + part.left;
+    const uint16_t* in = src->pixels + static_cast<size_t>(from_y) * src_stride;
+    const size_t dst_stride = static_cast<size_t>(dst->pitch / 2);
+    const auto copy_rows = [&](auto copy) {
+        if (!keyed) {
+            for (int y = part.top; y < part.bottom; ++y, out += dst_stride, in += src_stride)
+                copy(out, in + from_x, count);
+            return;
+        }
+        const OpaqueRun* runs = src->runs.data();
+        const uint32_t* row_runs = src->row_runs.data() + from_y;
+        for (int y = part.top; y < part.bottom; ++y, out += dst_stride, in += src_stride, ++row_runs)
+            copy_opaque_runs(out, in, runs + row_runs[0], runs + row_runs[1], from_x, from_x + count, copy);
+    };
+    if (dst == src)  // a surface drawn onto itself may overlap
+        copy_rows(
+            [](uint16_t* to, const uint16_t* from, int n) { std::memmove(to, from, static_cast<size_t>(n) * 2); });
+    else
+        copy_rows(copy_row);
 }
 
-void find_key_rows(PixelSurface* surface) {
+// Row by row, the runs of pixels that are not the key colour.
+void find_opaque_runs(PixelSurface* surface) {
     const size_t stride = static_cast<size_t>(surface->pitch / 2);
+    const uint16_t key = surface->key;
+    surface->runs.clear();
     for (int y = 0; y < surface->height; ++y) {
+        surface->row_runs[y] = static_cast<uint32_t>(surface->runs.size());
         const uint16_t* in = surface->pixels + y * stride;
-        surface->row_has_key[y] = std::find(in, in + surface->width, surface->key) != in + surface->width;
+        for (int x = 0; x < surface->width;) {
+            while (x < surface->width && in[x] == key) ++x;
+            const int left = x;
+            while (x < surface->width && in[x] != key) ++x;
+            if (x > left) surface->runs.push_back(OpaqueRun{static_cast<uint16_t>(left), static_cast<uint16_t>(x)});
+        }
     }
-    surface->rows_stale = false;
+    surface->row_runs[surface->height] = static_cast<uint32_t>(surface->runs.size());
+    surface->runs_stale = false;
 }
 
 }  // namespace
@@ -162,7 +209,9 @@ PixelSurface* surface_new(int width, int height) {
     surface->width = width;
     surface->height = height;
     surface->pitch = width * 2;
-    surface->row_has_key.assign(static_cast<size_t>(height), 1);
+    // Room for one run a row: a picture without the key is looked at without allocating.
+    surface->runs.reserve(static_cast<size_t>(height));
+    surface->row_runs.assign(static_cast<size_t>(height) + 1, 0);
     return surface;
 }
 
@@ -179,7 +228,7 @@ void surface_set_color_key(PixelSurface* surface, uint16_t key) {
     if (!surface) return;
     surface->keyed = true;
     surface->key = key;
-    surface->rows_stale = true;
+    surface->runs_stale = true;
 }
 
 void surface_set_clip_list(PixelSurface* surface, const Rect* rects, int count) {
@@ -194,7 +243,7 @@ uint16_t* lock_pixels(PixelSurface* surface, int* pitch) {
         return nullptr;
     }
     surface->locked = true;
-    surface->rows_stale = true;
+    surface->runs_stale = true;
     if (pitch) *pitch = surface->pitch;
     return surface->pixels;
 }
@@ -202,10 +251,14 @@ uint16_t* lock_pixels(PixelSurface* surface, int* pitch) {
 void unlock_pixels(PixelSurface* surface) {
     if (!surface) return;
     surface->locked = false;
-    surface->rows_stale = true;
+    surface->runs_stale = true;
 }
 
 bool pixels_locked(const PixelSurface* surface) { return surface && surface->locked; }
+
+void surface_find_opaque_runs(PixelSurface* surface) {
+    if (surface && surface->keyed && surface->runs_stale) find_opaque_runs(surface);
+}
 
 bool blit(PixelSurface* dst, const Rect* dst_rect, PixelSurface* src, const Rect* src_rect, bool keyed) {
     if (!dst || !src) return false;
@@ -215,8 +268,9 @@ bool blit(PixelSurface* dst, const Rect* dst_rect, PixelSurface* src, const Rect
     // The source must lie inside its surface; the destination is cut instead.
     if (sr.left < 0 || sr.top < 0 || sr.right > src->width || sr.bottom > src->height) return false;
     const bool use_key = keyed && src->keyed;
-    if (use_key && src->rows_stale) find_key_rows(src);
+    if (use_key && src->runs_stale) find_opaque_runs(src);
     for_each_clipped(dst, dr, [&](const Rect& part) { copy_part(dst, dr, src, sr, part, use_key); });
+    dst->runs_stale = true;
     return true;
 }
 
@@ -228,6 +282,7 @@ bool fill(PixelSurface* dst, const Rect* rect, uint16_t value) {
         for (int y = part.top; y < part.bottom; ++y)
             std::fill(row(dst, y) + part.left, row(dst, y) + part.right, value);
     });
+    dst->runs_stale = true;
     return true;
 }
 

@@ -21,6 +21,11 @@ void surface_set_color_key(PixelSurface* surface, uint16_t key);
 // Blits onto the surface are cut to these rectangles; without a list, to the surface itself.
 void surface_set_clip_list(PixelSurface* surface, const Rect* rects, int count);
 
+// Finds the runs of pixels without the key colour, which keyed blits from the surface copy. A blit
+// finds them itself when the pixels or the key changed since (the first time it may allocate): a
+// picture's loader calls this once it is written, so that drawing it allocates nothing.
+void surface_find_opaque_runs(PixelSurface* surface);
+
 // Pixel memory and pitch in bytes; the memory stays put for the surface's life.
 uint16_t* lock_pixels(PixelSurface* surface, int* pitch);
 void unlock_pixels(PixelSurface* surface);

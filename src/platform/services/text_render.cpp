@@ -1,6 +1,8 @@
 // Text drawn from the glyph cache, one pixel value over whatever the surface holds.
 #include "platform/services/text_render.h"
 
+#include <algorithm>
+
 #include "platform/services/text_glyphs.h"
 
 namespace platform {
@@ -38,14 +40,14 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
     int pen = x, baseline = y + cache.ascender;
     for (const char* p = text; *p; ++p) {
         const Glyph& g = glyph_of(*p);
-        for (int gy = 0; gy < g.rows; ++gy) {
-            int py = baseline - g.top + gy;
-            if (py < 0 || py >= height) continue;
-            uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + py * pitch);
-            for (int gx = 0; gx < g.width; ++gx) {
-                int px = pen + g.left + gx;
-                if (px >= 0 && px < width && g.coverage[gy * g.width + gx]) row[px] = pixel;
-            }
+        // The glyph's columns and rows that fall on the surface.
+        const int left = pen + g.left, top = baseline - g.top;
+        const int first_x = std::max(0, -left), last_x = std::min(g.width, width - left);
+        const int first_y = std::max(0, -top), last_y = std::min(g.rows, height - top);
+        for (int gy = first_y; gy < last_y; ++gy) {
+            uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + (top + gy) * pitch) + left;
+            const uint8_t* set = g.coverage.data() + gy * g.width;
+            for (int gx = first_x; gx < last_x; ++gx) row[gx] = set[gx] ? pixel : row[gx];
         }
         pen += g.advance;
     }
