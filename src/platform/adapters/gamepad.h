@@ -15,7 +15,7 @@ void gamepads_open(const std::vector<KeyBinding>& bindings);
 // Lets go of every key a pad holds and closes the pads.
 void gamepads_close();
 
-// Reports a key going down or up by its scan code.
+// Reports a button or stick direction taking or letting go of its game key, by scan code.
 using ReportKey = void (*)(uint8_t scan_code, bool down);
 // Takes a controller event: plugging, unplugging, buttons and the left stick. False for any other.
 bool gamepad_event(const SDL_Event& event, ReportKey report);
