@@ -100,7 +100,7 @@ EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* key, void*) {
     if (player_key(*key, down)) return EM_TRUE;
     set_control_held(key->ctrlKey);
     const KeyInfo* info = key_for(key->code);
-    if (info) info = key_info_by_scan(game_key_of(info->scan_code));
+    if (info) info = key_info_by_scan(game_key_of(info->scan_code, down));
     if (!info) return EM_FALSE;
     if (!key->repeat) key_event(info->scan_code, down);
     if (down && info->virtual_key) post_message(MSG_KEY_DOWN, info->virtual_key, 0);
