@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/services/gamepad_buttons.h"
 
 namespace platform {
-
-// SDL's name of a button ("a", "start", "dpup"...), or -1 when there is none by that name.
-int gamepad_button_named(const char* name);
 
 // Takes the player's bindings (button, game key) over the buttons' own game keys.
 void gamepads_open(const std::vector<KeyBinding>& bindings);
