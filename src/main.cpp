@@ -29,6 +29,7 @@ const char* const USAGE =
     "Window:\n"
     "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"
     "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"
+    "  --integer-scaling      scale the picture by whole multiples only, black bars around it\n"
     "  --assets DIR           read the game's files from DIR (or set BRINDLEWAY_DATA; default: the\n"
     "                         current folder when it holds them, else the installed ones)\n"
     "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
@@ -160,6 +161,8 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             o.headless = true;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--integer-scaling") {
+            o.integer_scaling = true;
         } else if (arg == "--no-config") {
             command->no_config = true;
         } else if (arg == "--realtime") {

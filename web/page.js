@@ -1,9 +1,13 @@
 'use strict';
 // The page around the game: loads the synthesiser and its SoundFont, starts the game's module, and
 // does for it what a window does natively: draws its frames on the canvas, shows its cursor, goes
-// full screen, and plays its mixed sound through Web Audio once the player has pressed or clicked.
+// full screen, plays its mixed sound through Web Audio once the player has pressed or clicked, keeps
+// its settings file in the browser's storage, and shows what it says on its error stream.
 (() => {
   const SOUNDFONT = 'TimGM6mb.sf2';
+  // The game's settings file lives in this folder (platform/web/settings_web.cpp names the file),
+  // kept in the browser's IndexedDB.
+  const SETTINGS_FOLDER = '/settings';
   const OUTPUT_RATE = 44100;
   const AUDIO_BLOCK = 2048;  // frames the audio node asks the mixer for at once (the game mixes up to 4096)
   // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
@@ -12,6 +16,7 @@
   const canvas = document.getElementById('canvas');
   const stage = document.getElementById('stage');
   const status = document.getElementById('status');
+  const messages = document.getElementById('messages');
   const context2d = canvas.getContext('2d');
   let image = null;
   let image32 = null;
@@ -19,6 +24,8 @@
   let paletteFormat = 0;
   let cursorStyle = 'auto';
   let audio = null;
+  let storing = false;  // a copy of the settings folder into IndexedDB is on its way
+  let storeAgain = false;
 
   // Display pixels to canvas pixels: each field widened by repeating its top bits, as the captures are.
   function makePalette(format) {
@@ -50,6 +57,14 @@
     return art.toDataURL();
   }
 
+  // A line of the game's (or of ours) that the player should see: on the console and under the picture.
+  function say(text) {
+    console.warn(text);
+    const line = document.createElement('p');
+    line.textContent = text;
+    messages.append(line);
+  }
+
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else stage.requestFullscreen().catch(() => {});
@@ -63,6 +78,7 @@
     firstFrameAt: 0,  // page time of the first frame, in milliseconds
     audioBlocks: 0,
     audioPeak: 0,  // the loudest sample played, full scale 1
+    settingsStored: 0,  // copies of the settings folder into IndexedDB finished
 
     open(iconPtr, cursorPtr, size, hotX, hotY) {
       const art = (ptr) => pictureFrom(page.game.HEAPU32.subarray(ptr >> 2, (ptr >> 2) + size * size), size);
@@ -123,6 +139,24 @@
       if (audio.state === 'suspended') audio.resume();
     },
 
+    // After the game has written its settings file: copies the folder into IndexedDB, one copy at a time.
+    storeSettings() {
+      if (storing) {
+        storeAgain = true;
+        return;
+      }
+      storing = true;
+      page.game.FS.syncfs(false, (error) => {
+        storing = false;
+        if (error) say(`Brindleway: the browser did not keep the settings (${error.message || error}).`);
+        else ++page.settingsStored;
+        if (storeAgain) {
+          storeAgain = false;
+          page.storeSettings();
+        }
+      });
+    },
+
     sendMidi(statusByte, data1, data2) {
       const synth = page.synth;
       const channel = statusByte & 15;
@@ -162,6 +196,21 @@
     }
   }
 
+  // The settings folder, filled from IndexedDB before the game starts and reads it. Without the
+  // browser's storage the game starts with the default settings and keeps them for this visit only.
+  function loadSettings(game) {
+    game.FS.mkdir(SETTINGS_FOLDER);
+    game.FS.mount(game.FS.filesystems.IDBFS, {}, SETTINGS_FOLDER);
+    game.addRunDependency('settings');
+    game.FS.syncfs(true, (error) => {
+      if (error) {
+        say(`Brindleway: the browser keeps no settings for this page (${error.message || error}); ` +
+            'the game starts with the default settings.');
+      }
+      game.removeRunDependency('settings');
+    });
+  }
+
   // The address's ?seed=N lays the street out from a fixed seed, as --seed does.
   const args = [];
   const seed = new URLSearchParams(location.search).get('seed');
@@ -179,8 +228,9 @@
         page.synth = synth;
         game.removeRunDependency('synthesiser');
       });
+      loadSettings(game);
     }],
-    printErr: (text) => console.warn(text),
+    printErr: say,
   };
   window.brindleway = page;
   Brindleway(page.game).catch((error) => {

@@ -14,12 +14,16 @@ add_compile_options(-Wall -Wextra)
 file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(brindleway_platform STATIC ${PLATFORM_COMMON_SOURCES} ${PLATFORM_WEB_SOURCES}
   src/platform/services/text_glyph_file.cpp src/platform/adapters/window_art.cpp
-  src/platform/adapters/player_controls.cpp src/platform/adapters/notices.cpp)
+  src/platform/adapters/player_controls.cpp src/platform/adapters/pictures_folder.cpp
+  src/platform/adapters/notices.cpp src/platform/adapters/settings.cpp)
 target_include_directories(brindleway_platform PUBLIC src)
+# The settings reader's one call of inih's, which ini_stream.cpp serves here.
+target_include_directories(brindleway_platform PRIVATE src/platform/web/ini)
 
 # The game for the page and for Node, once the layers above the platform are defined.
 function(web_programs)
-  # Only the page's wait for the next animation frame suspends the game (the backend table calls it).
+  # The page's wait for the next animation frame suspends the game (the backend table calls it), and
+  # so does Emscripten's own fsync of the settings file into IndexedDB.
   set(WEB_LINK_OPTIONS -sALLOW_MEMORY_GROWTH=1 -sASYNCIFY=1
       "-sASYNCIFY_IMPORTS=['next_animation_frame']")
 
@@ -41,7 +45,7 @@ function(web_programs)
   target_compile_definitions(brindleway PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}" BRINDLEWAY_DATA_FROM_PROGRAM="")
   set_target_properties(brindleway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE})
   target_link_options(brindleway PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
-    -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency']" -sLZ4=1
+    -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency','FS']" -lidbfs.js -sLZ4=1
     "SHELL:--preload-file ${BRINDLEWAY_ASSETS}@/" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/contact"
     "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp.d")
   set_property(TARGET brindleway APPEND PROPERTY LINK_DEPENDS ${BRINDLEWAY_ASSETS}/.stamp)

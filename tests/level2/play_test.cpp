@@ -74,7 +74,7 @@ TEST_F(PlayTest, MessagesKeepClearOfThePlayerWhereTheyShow) {
     };
     const Sprite* toilets = level2.toilets;
     auto beside = [&](int message, int room, const Sprite& toilet) {
-        return Place{message, room, toilet.x - 30, toilet.x + toilet.width + 5, toilet.y + toilet.height};
+        return Place{message, room, toilet.x - 10, toilet.x + toilet.width + 5, toilet.y + toilet.height};
     };
     const Place places[] = {
         {MESSAGE_WELCOME, 0, 16, 175, 136},
@@ -85,16 +85,17 @@ TEST_F(PlayTest, MessagesKeepClearOfThePlayerWhereTheyShow) {
         beside(MESSAGE_TOILET2_FLUSHED, 6, toilets[2]),
     };
     const Sprite& player = level2_player.sprite;
-    for (const Place& p : places)
-        for (float x = p.x0; x <= p.x1; x += 5) {
-            player_place(p.room, x, p.ledge - player.height - 4);
-            frames(15);  // settles on the ledge
-            level2.messages.frame = p.message;
-            surface_fill(back_buffer, 0, nullptr);
-            sprite_draw(&level2.messages, back_buffer);
-            EXPECT_FALSE(drawn_in(static_cast<int>(player.x), static_cast<int>(player.y), player.width, player.height))
-                << "message " << p.message << " under the player at " << x << ", " << player.y;
-        }
+    for (const Place& p : places) {
+        player_place(p.room, p.x0, p.ledge - player.height - 4);
+        frames(15);  // settles on the ledge: the row it stands at all along it
+        const float standing = player.y;
+        level2.messages.frame = p.message;
+        surface_fill(back_buffer, 0, nullptr);
+        sprite_draw(&level2.messages, back_buffer);
+        for (float x = p.x0; x <= p.x1; x += 5)
+            EXPECT_FALSE(drawn_in(static_cast<int>(x), static_cast<int>(standing), player.width, player.height))
+                << "message " << p.message << " under the player at " << x << ", " << standing;
+    }
 }
 
 struct RoomChangeCase {

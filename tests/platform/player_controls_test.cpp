@@ -1,4 +1,4 @@
-// The player's keys: volume steps and mute with their notices, and screenshots.
+// The player's keys: volume steps and mute with their notices, and screenshots and their folder.
 #include "platform/adapters/player_controls.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +6,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/adapters/notices.h"
+#include "platform/adapters/pictures_folder.h"
 #include "platform/services/clock.h"
 #include "platform/services/display_device.h"
 #include "platform/services/sound_device.h"
@@ -111,6 +115,107 @@ TEST(PlayerControls, AScreenshotIsTheLastFrameAsAPngInAFolderMadeForIt) {
     std::system(("rm -rf '" + dir + "'").c_str());
     platform::display_close();
     platform::surface_free(picture);
+}
+
+TEST(PicturesFolder, UserDirsLinesAreReadAsXdgUserDirsWritesThem) {
+    const struct {
+        const char* text;
+        const char* dir;  // empty: the line is passed over
+    } cases[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Pictures\"", "/home/ann/Pictures"},
+        {"XDG_PICTURES_DIR=\"/srv/shots/\"", "/srv/shots"},
+        {"  XDG_PICTURES_DIR = \"$HOME/My Pictures\"", "/home/ann/My Pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"", "/home/ann"},
+        {"XDG_PICTURES_DIR=\"$HOME/a\\\"b\\\\c\\$d\"", "/home/ann/a\"b\\c$d"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"  # mine\r", "/home/ann/Bilder"},
+        {"XDG_PICTURES_DIR=\"/first\"\nXDG_PICTURES_DIR=\"/second\"\n", "/second"},
+        {"XDG_PICTURES_DIR=\"/good\"\nXDG_PICTURES_DIR=bad\n", "/good"},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"$HOME/Fotos\"\nXDG_VIDEOS_DIR=\"/v\"", "/home/ann/Fotos"},
+        {"XDG_PICTURES_DIR=$HOME/Pictures", ""},
+        {"XDG_PICTURES_DIR='$HOME/Pictures'", ""},
+        {"XDG_PICTURES_DIR=\"Pictures\"", ""},
+        {"XDG_PICTURES_DIR=\"~/Pictures\"", ""},
+        {"XDG_PICTURES_DIR=\"$HOME\"", ""},
+        {"XDG_PICTURES_DIR=\"$HOME/Pictures", ""},
+        {"XDG_PICTURES_DIR=\"$XDG_DATA_HOME/shots\"", ""},
+        {"XDG_PICTURES_DIR=\"$HOME/$USER\"", ""},
+        {"XDG_PICTURES_DIR=\"$HOME/`id -un`\"", ""},
+        {"XDG_PICTURES_DIR=\"/srv/a\" b", ""},
+        {"XDG_PICTURES_DIR \"/srv/a\"", ""},
+        {"XDG_PICTURES_DIRS=\"/srv/a\"", ""},
+        {"# XDG_PICTURES_DIR=\"/srv/a\"", ""},
+        {"export XDG_PICTURES_DIR=\"/srv/a\"", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::pictures_dir_in(c.text, "/home/ann"), c.dir);
+    }
+    EXPECT_EQ(platform::pictures_dir_in("XDG_PICTURES_DIR=\"$HOME/Pictures\"", ""), "") << "no home to expand";
+    EXPECT_EQ(platform::pictures_dir_in("XDG_PICTURES_DIR=\"/srv/a\"", ""), "/srv/a");
+}
+
+// The variables a test changes, put back as they were when it ends.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved.push_back({name, value ? value : "", value != nullptr});
+        }
+    }
+    ~SavedEnvironment() {
+        for (const Saved& s : saved) s.set ? setenv(s.name, s.value.c_str(), 1) : unsetenv(s.name);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+};
+
+TEST(PicturesFolder, TheEnvironmentFirstThenUserDirsThenPicturesAtHome) {
+    const SavedEnvironment environment{"HOME", "XDG_PICTURES_DIR", "XDG_CONFIG_HOME"};
+    char tmpl[] = "/tmp/brindleway-home-XXXXXX";
+    const std::string home = mkdtemp(tmpl);
+    mkdir((home + "/.config").c_str(), 0755);
+    mkdir((home + "/elsewhere").c_str(), 0755);
+    const struct {
+        const char* name;
+        const char* pictures;   // $XDG_PICTURES_DIR, or nullptr for none
+        const char* config;     // $XDG_CONFIG_HOME under home, or nullptr for none
+        const char* user_dirs;  // the text of user-dirs.dirs in that folder, or nullptr for no file
+        std::string folder;     // the screenshots' folder
+    } cases[] = {
+        {"the environment's", "/srv/shots", nullptr, "XDG_PICTURES_DIR=\"/srv/file\"", "/srv/shots/brindleway"},
+        {"a relative one in the environment is passed over", "shots", nullptr, "XDG_PICTURES_DIR=\"$HOME/Fotos\"",
+         home + "/Fotos/brindleway"},
+        {"~/.config/user-dirs.dirs", nullptr, nullptr, "XDG_PICTURES_DIR=\"$HOME/Bilder\"",
+         home + "/Bilder/brindleway"},
+        {"$XDG_CONFIG_HOME/user-dirs.dirs", nullptr, "/elsewhere", "XDG_PICTURES_DIR=\"/srv/file\"",
+         "/srv/file/brindleway"},
+        {"a file that names none", nullptr, nullptr, "XDG_MUSIC_DIR=\"$HOME/Music\"", home + "/Pictures/brindleway"},
+        {"no file", nullptr, nullptr, nullptr, home + "/Pictures/brindleway"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string config = c.config ? home + c.config : home + "/.config";
+        std::remove((home + "/.config/user-dirs.dirs").c_str());
+        std::remove((home + "/elsewhere/user-dirs.dirs").c_str());
+        if (c.user_dirs) std::ofstream(config + "/user-dirs.dirs") << "# written by hand\n" << c.user_dirs << "\n";
+        setenv("HOME", home.c_str(), 1);
+        c.pictures ? setenv("XDG_PICTURES_DIR", c.pictures, 1) : unsetenv("XDG_PICTURES_DIR");
+        c.config ? setenv("XDG_CONFIG_HOME", config.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(platform::screenshot_folder(), c.folder);
+    }
+    mkdir((home + "/.config/user-dirs.dirs").c_str(), 0755);  // a folder where the file should be
+    unsetenv("XDG_PICTURES_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(platform::screenshot_folder(), home + "/Pictures/brindleway");
+    std::system(("rm -rf '" + home + "'").c_str());
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 // The SDL backend on SDL's dummy video driver, fed SDL events as a window's would arrive.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/recorder.h"
 
 namespace {
 
@@ -210,6 +216,77 @@ TEST_F(Gamepad, APadGoneWithoutLettingGoLetsGoOfItsKeys) {
     button(SDL_CONTROLLER_BUTTON_B, true);
     EXPECT_EQ(held(), "");
     EXPECT_EQ(messages(), std::to_string(platform::VKEY_SPACE));
+}
+
+// The hands that can hold Up or Return: the keyboard's own key, a key bound to it, the pad's d-pad
+// and stick, and Return taken for Alt+Return (the full screen's, which the game never sees go down).
+enum Hand { KEY_UP, KEY_W, PAD_UP, STICK_UP, PAD_X, ALT_RETURN };
+
+TEST_F(Gamepad, AGameKeyHeldByTheKeyboardAndAPadStaysDownUntilTheLastLetsGo) {
+    const auto move = [this](Hand hand, bool down) {
+        switch (hand) {
+            case KEY_UP: key(SDL_SCANCODE_UP, down, KMOD_NONE); break;
+            case KEY_W: key(SDL_SCANCODE_W, down, KMOD_NONE); break;
+            case ALT_RETURN: key(SDL_SCANCODE_RETURN, down, KMOD_LALT); break;
+            case PAD_UP: SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_DPAD_UP, down); break;
+            case PAD_X: SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_X, down); break;
+            case STICK_UP: SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, down ? -30000 : 0); break;
+        }
+        platform::pump_events();
+    };
+    struct Step {
+        Hand hand;
+        bool down;
+        const char* held;  // what the key table holds after it
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* key;  // the one game key, pressed once on both roads and in the recording
+        uintptr_t message;
+    } cases[] = {
+        {"the keyboard lets go first",
+         {{KEY_UP, true, "UP"}, {PAD_UP, true, "UP"}, {KEY_UP, false, "UP"}, {PAD_UP, false, ""}},
+         "UP",
+         platform::VKEY_UP},
+        {"the pad lets go first",
+         {{PAD_UP, true, "UP"}, {KEY_UP, true, "UP"}, {PAD_UP, false, "UP"}, {KEY_UP, false, ""}},
+         "UP",
+         platform::VKEY_UP},
+        {"a bound key, the game's own key and the stick",
+         {{KEY_W, true, "UP"},
+          {KEY_UP, true, "UP"},
+          {STICK_UP, true, "UP"},
+          {KEY_W, false, "UP"},
+          {STICK_UP, false, "UP"},
+          {KEY_UP, false, ""}},
+         "UP",
+         platform::VKEY_UP},
+        {"a let-go of a Return the game never saw go down",
+         {{PAD_X, true, "RETURN"}, {ALT_RETURN, true, "RETURN"}, {ALT_RETURN, false, "RETURN"}, {PAD_X, false, ""}},
+         "RETURN",
+         platform::VKEY_RETURN},
+    };
+    char tmpl[] = "/tmp/brindleway-holders-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string recording = std::string(tmpl) + "/run.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(platform::recorder_open(recording, "", &error)) << error;
+        for (const Step& step : c.steps) {
+            move(step.hand, step.down);
+            EXPECT_EQ(held(), step.held) << "after step " << &step - c.steps.data() + 1;
+        }
+        EXPECT_EQ(messages(), std::to_string(c.message));
+        platform::recorder_close();
+        std::ifstream in(recording);
+        std::stringstream recorded;
+        recorded << in.rdbuf();
+        EXPECT_EQ(recorded.str(), "1 down " + std::string(c.key) + "\n1 up " + c.key + "\n");
+    }
+    std::remove(recording.c_str());
+    rmdir(tmpl);
 }
 
 }  // namespace

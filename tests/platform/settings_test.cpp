@@ -99,6 +99,19 @@ TEST(Settings, EachLineSetsItsSettingOrGetsOneWarningNamingItsLine) {
     EXPECT_EQ(pairs(options.gamepad_bindings), (Pairs{{6, 0x01}, {3, 0x1C}, {9, 0x1C}}));
 }
 
+// Editors may start a UTF-8 file with a byte order mark; the first line is read past it.
+TEST(Settings, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    for (const char* first : {"; a comment", "music_volume = 50"}) {
+        platform::Options options;
+        std::vector<std::string> warnings;
+        platform::parse_settings(std::string("\xEF\xBB\xBF") + first + "\neffects_volume = 40\n", "my.ini", &options,
+                                 &warnings);
+        EXPECT_TRUE(warnings.empty()) << first << ": " << warnings.front();
+        EXPECT_EQ(options.music_volume, first[0] == ';' ? 100 : 50) << first;
+        EXPECT_EQ(options.effects_volume, 40) << first;
+    }
+}
+
 TEST(Settings, AFileThatIsNoSettingsFileGetsOneWarningAndChangesNothing) {
     std::string dir = temp_dir();
     mkdir((dir + "/folder.ini").c_str(), 0755);

@@ -48,9 +48,10 @@ std::string temp_dir() {
 TEST(CommandLine, HelpListsEveryOption) {
     ProgramRun r = run("--help");
     EXPECT_EQ(r.exit_code, 0);
-    for (const char* option : {"--headless", "--frames", "--version", "--input", "--seed", "--capture", "--capture-at",
-                               "--capture-every", "--trace", "--audio-out", "--realtime", "--fullscreen", "--scale",
-                               "--assets", "--soundfont", "--config", "--no-config", "--record", "--game-speed"})
+    for (const char* option : {"--headless",  "--frames",     "--version",       "--input",           "--seed",
+                               "--capture",   "--capture-at", "--capture-every", "--trace",           "--audio-out",
+                               "--realtime",  "--fullscreen", "--scale",         "--integer-scaling", "--assets",
+                               "--soundfont", "--config",     "--no-config",     "--record",          "--game-speed"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
 }
 

@@ -2,7 +2,8 @@
 # The browser build's game, run headless under Node, plays the whole-game script exactly as the
 # native program does: the same trace, the same mixed sound (music silent in both: Node has no
 # synthesiser, and the native run is given no SoundFont) and the same pixels at five frames, from
-# the menu to the win screen.
+# the menu to the win screen. Then both read one settings file of many kinds of lines and give the
+# same warnings, so the browser build splits settings lines as the native one does.
 # Usage: node_headless_test.sh GAME_BINARY ASSET_DIR WEB_BUILD_DIR SCRIPT
 set -euo pipefail
 game=$1
@@ -36,4 +37,12 @@ for frame in ${shots//,/ }; do
   cmp -s "$work/native.rgb" "$work/node.rgb" || { echo "the pixels of frame $frame differ"; status=1; }
 done
 grep -q '"game_state":4' "$work/node/trace.jsonl" || { echo "the Node run never reached Level 3"; status=1; }
+
+settings=$work/settings.ini
+cp "$(dirname "$0")/settings_lines.ini" "$settings"
+"$game" --assets "$assets" --headless --frames 1 --config "$settings" 2>&1 | grep -F "$settings" > "$work/native.warnings"
+(cd "$assets" && node "$node_game" --headless --frames 1 --config "$settings") 2>&1 | grep -F "$settings" \
+  > "$work/node.warnings" || true
+[ "$(wc -l < "$work/native.warnings")" -ge 15 ] || { echo "the native program warned of too few settings lines"; status=1; }
+diff "$work/native.warnings" "$work/node.warnings" || { echo "the settings warnings differ"; status=1; }
 exit $status

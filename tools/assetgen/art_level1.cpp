@@ -64,8 +64,9 @@ void win_page(cairo_t* cr) {
     draw_street_tile(cr, false);
     confetti(cr, 21);
     cairo_save(cr);
-    cairo_translate(cr, 40, 40);
-    cairo_scale(cr, 1.7, 1.7);
+    // Small enough for its roof to stand clear under the banner, on the same ground line.
+    cairo_translate(cr, 85, 124);
+    cairo_scale(cr, 1.15, 1.15);
     draw_apartment(cr);
     cairo_restore(cr);
     cairo_save(cr);

@@ -1,7 +1,9 @@
 // The page in headless Chromium, from a local server: it shows the menu as the native build draws
 // it, the arrows and Return reach the intro and Level 1, the level runs, the sound plays, and no
 // error reaches the console. Then the whole-game script, fed to a fresh page as key events on a
-// turn-exact clock, reaches the win screen, drawn as the native build draws it.
+// turn-exact clock, reaches the win screen, drawn as the native build draws it. Last, in a fresh
+// profile, the settings the player changes come back after a reload, and a damaged stored settings
+// file gives one message and the defaults without being written over.
 // Usage: node page_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -183,12 +185,92 @@ async function playTheScript(browser, url) {
   await page.close();
 }
 
+// The settings file the page keeps in the browser's storage, and what the page does with it.
+async function keepsTheSettings(browser, url) {
+  const FILE = '/settings/brindleway.ini';
+  const context = await browser.createBrowserContext();  // storage of its own
+  const page = await context.newPage();
+  const complaints = [];
+  watchConsole(page, complaints);
+  const load = async (what) => {
+    await page.goto(url);
+    return waitFor(page, `the menu shows ${what}`, () => page.evaluate(() => window.brindleway?.framesShown > 2));
+  };
+  const stored = () => page.evaluate((file) => {
+    const FS = window.brindleway.game.FS;
+    return FS.analyzePath(file).exists ? Array.from(FS.readFile(file)) : null;
+  }, FILE);
+  const storedText = async () => String.fromCharCode(...(await stored()) || []);
+  const store = (bytes) => page.evaluate((file, bytes) => new Promise((resolve, reject) => {
+    const FS = window.brindleway.game.FS;
+    FS.writeFile(file, Uint8Array.from(bytes));
+    FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+  }), FILE, Array.from(bytes));
+  // A player's key, then the page's copy of the settings into IndexedDB when the game wrote them.
+  const press = async (code) => {
+    const before = await page.evaluate(() => window.brindleway.settingsStored);
+    await page.keyboard.press(code);
+    await waitFor(page, `${code} is kept`, () => page.evaluate((n) => window.brindleway.settingsStored > n, before), 2000);
+  };
+  const messages = () => page.evaluate(() => document.getElementById('messages').textContent);
+  try {
+    if (!await load('in a fresh profile')) return;
+    check(await stored() === null, 'a fresh profile holds no settings');
+    await press('F9');
+    await press('F9');
+    await press('KeyM');
+    const kept = await storedText();
+    check(/^music_volume = 80$/m.test(kept) && /^mute = true$/m.test(kept), `F9 twice and M are written: ${JSON.stringify(kept)}`);
+    await load('again');
+    check(await storedText() === kept, 'the settings file comes back from the browser\'s storage');
+    await press('F9');
+    await press('KeyM');
+    const after = await storedText();
+    check(/^music_volume = 70$/m.test(after) && /^mute = false$/m.test(after),
+          `the game started with the kept volume and mute: ${JSON.stringify(after)}`);
+
+    const menu = await region(page, 0, 0, 640, 480);
+    await store(Buffer.from('[keys]\nRETURN = K\n'));
+    await load('with K bound to Return');
+    await page.keyboard.press('KeyK');
+    await waitFor(page, 'the stored [keys] binding makes K start the game',
+                  async () => await region(page, 0, 0, 640, 480) !== menu);
+
+    complaints.length = 0;
+    await store(Buffer.from('effects_volume = 40\nmusic_volume = loud\n'));
+    await load('with a bad stored value');
+    check(complaints.length === 1 && /brindleway\.ini:2: music_volume 'loud'/.test(complaints[0]) &&
+          (await messages()).includes(complaints[0]), `one message for the bad line, shown on the page: ${complaints}`);
+    await press('F9');
+    check(await storedText() === 'effects_volume = 40\nmusic_volume = 90\n',
+          `the volume started from its default and only its line changed: ${JSON.stringify(await storedText())}`);
+
+    complaints.length = 0;
+    const garbage = [0, 1, 2, 200, 255, 10];
+    await store(garbage);
+    await load('with a stored file that is not text');
+    check(complaints.length === 1 && /not a text file; using the default settings/.test(complaints[0]),
+          `one message for the unreadable file: ${complaints}`);
+    await page.keyboard.press('F9');
+    await waitFor(page, 'a change that cannot be saved says so', async () => complaints.length === 2);
+    check(/cannot save the settings/.test(complaints[1] || ''), `it names the reason: ${complaints[1]}`);
+    check((await stored()).join() === garbage.join(), 'the stored file is left as it was');
+    complaints.length = 0;
+    await page.keyboard.press('F9');
+    await new Promise((r) => setTimeout(r, 200));
+    check(complaints.length === 0, `no console errors, and that message only once${complaints.length ? ': ' + complaints.join(' | ') : ''}`);
+  } finally {
+    await context.close();
+  }
+}
+
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/?seed=${SEED}`;
 const browser = await openBrowser();
 try {
   await playByHand(browser, url);
   if (!process.env.BRINDLEWAY_PAGE_QUICK) await playTheScript(browser, url);
+  await keepsTheSettings(browser, url);
 } finally {
   await browser.close();
   server.close();

@@ -105,6 +105,7 @@ bool player_key(const SDL_KeyboardEvent& key, bool down) {
 
 // The game's key on both roads: the key table and the key messages.
 void report_key(const KeyInfo& info, bool down, bool repeat) {
+    if (!repeat && !key_holder(info.scan_code, down)) return;  // another key or a pad's button holds it too
     record_key(info.name, down);
     if (!repeat) key_event(info.scan_code, down);
     if (down && info.virtual_key) post_message(MSG_KEY_DOWN, info.virtual_key, 0);
@@ -118,7 +119,7 @@ void handle_key(const SDL_KeyboardEvent& key, bool down) {
     if (player_key(key, down)) return;
     set_control_held((key.keysym.mod & KMOD_CTRL) != 0);  // as it was at this key, not at the pump
     const KeyInfo* info = key_for(key.keysym.scancode);
-    if (info) info = key_info_by_scan(game_key_of(info->scan_code));
+    if (info) info = key_info_by_scan(game_key_of(info->scan_code, down));
     if (info) report_key(*info, down, key.repeat != 0);
 }
 

@@ -1,5 +1,5 @@
-// Each pad keeps what each of its buttons and stick directions holds, so a key goes up when the last
-// thing holding it lets go, and unplugging a pad lets go of all it held.
+// Each pad keeps what each of its buttons and stick directions holds, so each lets go of the key it
+// took, and unplugging a pad lets go of all it held.
 #include "platform/adapters/gamepad.h"
 
 #include <algorithm>
@@ -21,7 +21,6 @@ struct Pad {
 };
 
 Pad pads[MOST_PADS];
-uint8_t holders[256];                      // by scan code: how many buttons hold the key
 uint8_t bound[SDL_CONTROLLER_BUTTON_MAX];  // the player's game key for a button, or 0
 ReportKey reporter = nullptr;
 
@@ -51,9 +50,9 @@ void hold(Pad* pad, int source, bool down) {
     if (down == (key != 0)) return;
     if (down) {
         key = game_key_of(source);
-        if (key && holders[key]++ == 0) reporter(key, true);
+        if (key) reporter(key, true);
     } else {
-        if (--holders[key] == 0) reporter(key, false);
+        reporter(key, false);
         key = 0;
     }
 }
@@ -100,7 +99,6 @@ int gamepad_button_named(const char* name) {
 
 void gamepads_open(const std::vector<KeyBinding>& bindings) {
     std::fill(std::begin(bound), std::end(bound), 0);
-    std::fill(std::begin(holders), std::end(holders), 0);
     for (const KeyBinding& binding : bindings) bound[binding.key] = binding.game_key;
 }
 

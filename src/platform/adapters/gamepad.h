@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/services/gamepad_buttons.h"
 
 namespace platform {
-
-// SDL's name of a button ("a", "start", "dpup"...), or -1 when there is none by that name.
-int gamepad_button_named(const char* name);
 
 // Takes the player's bindings (button, game key) over the buttons' own game keys.
 void gamepads_open(const std::vector<KeyBinding>& bindings);
 // Lets go of every key a pad holds and closes the pads.
 void gamepads_close();
 
-// Reports a key going down or up by its scan code.
+// Reports a button or stick direction taking or letting go of its game key, by scan code.
 using ReportKey = void (*)(uint8_t scan_code, bool down);
 // Takes a controller event: plugging, unplugging, buttons and the left stick. False for any other.
 bool gamepad_event(const SDL_Event& event, ReportKey report);

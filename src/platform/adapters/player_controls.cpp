@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "platform/adapters/notices.h"
+#include "platform/adapters/pictures_folder.h"
 #include "platform/adapters/png_writer.h"
 #include "platform/services/display_device.h"
 #include "platform/services/sound_device.h"
@@ -79,12 +79,7 @@ void player_control(PlayerControl control, Options* options) {
     show_notice(notice);
 }
 
-std::string screenshot_folder() {
-    const char* pictures = std::getenv("XDG_PICTURES_DIR");
-    if (pictures && pictures[0] == '/') return std::string(pictures) + "/brindleway";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/Pictures/brindleway";
-}
+std::string screenshot_folder() { return pictures_folder() + "/brindleway"; }
 
 std::string save_screenshot(const std::string& folder, std::string* error) {
     int width = 0, height = 0, pitch = 0;

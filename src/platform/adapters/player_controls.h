@@ -23,7 +23,7 @@ Options& player_settings();
 // Carries the control out on the settings and shows a notice of what it did.
 void player_control(PlayerControl control, Options* settings);
 
-// $XDG_PICTURES_DIR/brindleway, or ~/Pictures/brindleway.
+// The player's pictures folder's brindleway folder.
 std::string screenshot_folder();
 // Writes the last presented frame as a PNG in the folder (made when missing), named by the date
 // and time. The file's path, or empty with the reason in `error`.

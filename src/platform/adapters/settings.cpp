@@ -1,4 +1,5 @@
-// The settings file, read with inih; saved by rewriting only the lines of what changed.
+// The settings file, read with inih; saved by rewriting only the lines of what changed. The browser
+// build reads and saves the same file in the page's storage.
 #include "platform/adapters/settings.h"
 
 #include <ini.h>
@@ -13,7 +14,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/adapters/gamepad.h"
+#include "platform/services/gamepad_buttons.h"
 #include "platform/services/key_names.h"
 
 namespace platform {
@@ -65,7 +66,8 @@ void warn(Reading* r, const std::string& what) {
 // section header was one it could not read.
 void check_skipped_line(Reading* r) {
     if (r->line_taken) return;
-    size_t first = r->line_text.find_first_not_of(" \t\r\n");
+    const bool byte_order_mark = r->line == 1 && r->line_text.rfind("\xEF\xBB\xBF", 0) == 0;  // inih skips it
+    size_t first = r->line_text.find_first_not_of(" \t\r\n", byte_order_mark ? 3 : 0);
     if (first == std::string::npos) return;
     char c = r->line_text[first];
     if (c == ';' || c == '#' || (c == '[' && r->line_text.find(']') != std::string::npos)) return;
@@ -276,13 +278,6 @@ void make_folders(const std::string& path) {
 }
 
 }  // namespace
-
-std::string default_settings_path() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/') return std::string(config) + "/brindleway/brindleway.ini";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.config/brindleway/brindleway.ini";
-}
 
 void parse_settings(const std::string& text, const std::string& path, Options* options,
                     std::vector<std::string>* warnings) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// $XDG_CONFIG_HOME/brindleway/brindleway.ini, or ~/.config/brindleway/brindleway.ini.
+// $XDG_CONFIG_HOME/brindleway/brindleway.ini, or ~/.config/brindleway/brindleway.ini; in the page, a
+// file in the folder the page keeps in the browser's storage.
 std::string default_settings_path();
 
 // Reads the settings in `path` into `options`. A missing file changes nothing. Each bad line,

@@ -11,6 +11,7 @@ namespace {
 
 bool down_now[256];
 bool pressed_since_read[256];
+uint8_t holders[256];  // how many things hold each key
 bool table_open = false;
 bool table_lost = false;
 
@@ -24,6 +25,12 @@ void key_event(uint8_t scan_code, bool down) {
 void release_all_keys() {
     std::memset(down_now, 0, sizeof down_now);
     std::memset(pressed_since_read, 0, sizeof pressed_since_read);
+    std::memset(holders, 0, sizeof holders);
+}
+
+bool key_holder(uint8_t scan_code, bool down) {
+    if (down) return holders[scan_code]++ == 0;
+    return holders[scan_code] != 0 && --holders[scan_code] == 0;
 }
 
 bool keys_open() {

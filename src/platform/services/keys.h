@@ -29,6 +29,11 @@ constexpr uint8_t KEY_HELD = 0x80;
 void key_event(uint8_t scan_code, bool down);
 void release_all_keys();
 
+// A key may have several holders at once: two keyboard keys bound to it, a pad's button and its
+// stick, a keyboard key and a pad. It is down from the first of them taking it to the last letting
+// go. True when this press or release moves the key itself; a let-go by nothing that held it is not.
+bool key_holder(uint8_t scan_code, bool down);
+
 // Opens the table for reading; false when no keyboard is there.
 bool keys_open();
 void keys_close();

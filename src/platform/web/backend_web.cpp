@@ -1,5 +1,6 @@
 // The window in the browser: the page's canvas, keys by KeyboardEvent.code, clicks in game
-// coordinates, the menu's cursor and full screen. The page's script (web/page.js) draws and plays.
+// coordinates, the menu's cursor and full screen, and the player's own keys for the volumes and
+// mute, kept in the settings as they change. The page's script (web/page.js) draws and plays.
 // The browser calls us on each animation frame with its page time, and we run the turns that time
 // has come to, one per period, so the game keeps its pace whatever the display's refresh rate; the
 // turns are counted on the virtual clock. Between frames the page is the browser's: nothing waits.
@@ -9,12 +10,15 @@
 #include <cstring>
 #include <string>
 
+#include "platform/adapters/player_controls.h"
 #include "platform/adapters/window_art.h"
 #include "platform/backend_table.h"
 #include "platform/services/clock.h"
+#include "platform/services/key_bindings.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/web/settings_web.h"
 
 namespace platform::detail {
 namespace {
@@ -53,7 +57,8 @@ EM_JS(void, page_present, (const uint16_t* pixels, int pitch, int width, int hei
 EM_JS(void, page_show_cursor, (bool shown), { Module.brindleway.showCursor(shown); });
 EM_JS(void, page_toggle_fullscreen, (), { Module.brindleway.toggleFullscreen(); });
 EM_JS(void, page_start_audio, (), { Module.brindleway.startAudio(); });
-// The only call that suspends the game (by Asyncify) until the browser comes back to it.
+// Suspends the game (by Asyncify) until the browser comes back to it; so does Emscripten's fsync,
+// while the browser stores the settings file.
 EM_ASYNC_JS(double, next_animation_frame, (), { return await new Promise(requestAnimationFrame); });
 
 // The game's name for a key, so both windows and the headless scripts share one key table.
@@ -67,6 +72,24 @@ const KeyInfo* key_for(const char* code) {
     return nullptr;
 }
 
+// The player's own keys, as in a window (the browser keeps F12): true when the key was one.
+bool player_key(const EmscriptenKeyboardEvent& key, bool down) {
+    PlayerControl control;
+    if (std::strcmp(key.code, "KeyM") == 0)
+        control = PlayerControl::MUTE;
+    else if (std::strcmp(key.code, "F9") == 0)
+        control = key.shiftKey ? PlayerControl::EFFECTS_DOWN : PlayerControl::MUSIC_DOWN;
+    else if (std::strcmp(key.code, "F10") == 0)
+        control = key.shiftKey ? PlayerControl::EFFECTS_UP : PlayerControl::MUSIC_UP;
+    else
+        return false;
+    if (down && !key.repeat) {
+        player_control(control, &player_settings());
+        player_settings_changed();
+    }
+    return true;
+}
+
 EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* key, void*) {
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     page_start_audio();  // browsers let a page sound only after the player has pressed or clicked
@@ -74,8 +97,10 @@ EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* key, void*) {
         if (!key->repeat) page_toggle_fullscreen();
         return EM_TRUE;
     }
+    if (player_key(*key, down)) return EM_TRUE;
     set_control_held(key->ctrlKey);
     const KeyInfo* info = key_for(key->code);
+    if (info) info = key_info_by_scan(game_key_of(info->scan_code, down));
     if (!info) return EM_FALSE;
     if (!key->repeat) key_event(info->scan_code, down);
     if (down && info->virtual_key) post_message(MSG_KEY_DOWN, info->virtual_key, 0);
@@ -97,7 +122,7 @@ EM_BOOL on_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
     return EM_TRUE;
 }
 
-bool web_open(const Options&, std::string* error) {
+bool web_open(const Options& options, std::string* error) {
     const EMSCRIPTEN_RESULT keys =
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key) |
         emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key);
@@ -109,6 +134,7 @@ bool web_open(const Options&, std::string* error) {
     page_open(window_icon_pixels(), menu_cursor_pixels(), WINDOW_ART_SIZE, MENU_CURSOR_HOT_X, MENU_CURSOR_HOT_Y);
     cursor_shown = true;
     use_virtual_clock(true);
+    start_keeping_settings(options);
     return true;
 }
 
@@ -144,6 +170,7 @@ void web_run_turns(bool (*turn)(), uint32_t period_ms) {
             if (!turn()) return;
             due += period_ms;
         }
+        write_changed_settings();
     }
 }
 

@@ -1,18 +1,51 @@
-// The browser build keeps no settings file yet: the settings are read with inih natively, and
-// Debian ships inih only as a native library. The page starts with the default settings each time.
+// The page's settings file is the native one, read and saved by the same code, in a folder the
+// page's script mounts on the browser's IndexedDB (web/page.js) and fills from it before the game
+// starts. Writing the file syncs it (Emscripten's fsync stores the folder in IndexedDB, the game
+// waiting for it by Asyncify), and after the file is renamed into place the page stores it again.
+#include "platform/web/settings_web.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
 
 namespace platform {
+namespace {
 
-std::string default_settings_path() { return {}; }
+Options saved;  // what the file holds of the settings the player changes
+bool changed = false;
+std::string last_warning;
 
-void read_settings(const std::string& path, Options*, std::vector<std::string>* warnings) {
-    warnings->push_back(path + ": the browser build reads no settings file; using the default settings");
+EM_JS(void, page_store_settings, (), { Module.brindleway.storeSettings(); });
+
+}  // namespace
+
+// The folder is page.js's SETTINGS_FOLDER.
+std::string default_settings_path() { return "/settings/brindleway.ini"; }
+
+void start_keeping_settings(const Options& options) {
+    saved = options;
+    changed = false;
+    last_warning.clear();
 }
 
-bool save_settings(const std::string& path, const Options&, const Options&, std::string* warning) {
-    *warning = "the browser build saves no settings file, so " + path + " is left as it was";
-    return false;
+void player_settings_changed() { changed = true; }
+
+void write_changed_settings() {
+    if (!changed) return;
+    changed = false;
+    const Options& now = player_settings();
+    std::string warning;
+    if (!save_settings(default_settings_path(), saved, now, &warning)) {
+        if (warning != last_warning) std::fprintf(stderr, "brindleway: %s\n", warning.c_str());
+        last_warning = warning;
+        return;
+    }
+    saved = now;
+    page_store_settings();
 }
 
 }  // namespace platform
