@@ -304,9 +304,10 @@ void furnish(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBo
     for (const Thing& t : storeys[room / 3]) hang(cr, layout, hung, room, t.x + 20 * (room % 3), t.y, t.w, 24, t.draw);
 }
 
-// A pipe low along a cellar wall, w long, with a stopcock at column valve_x.
-void low_pipe(cairo_t* cr, double w, double valve_x, Rgb metal) {
-    wall_things::pipe(cr, 0, w, wall_things::TOP + 3, metal);
+// A copper pipe along a cellar wall just above the skirting, w long, with a stopcock at column
+// valve_x: below the rows where spanners and rolls fly, and warm against their grey and white.
+void low_pipe(cairo_t* cr, double w, double valve_x) {
+    wall_things::pipe(cr, 0, w, wall_things::TOP + 3, hex(0xA0784A));
     wall_things::valve(cr, valve_x, wall_things::TOP + 3);
 }
 
@@ -347,10 +348,10 @@ void fit_out(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBo
         {5, 240, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
         {5, 390, 350, 12, 22, [](cairo_t* c) { ironing_board(c, 0); }},
         {5, 510, 344, 50, 22, [](cairo_t* c) { coat_hooks(c, 0, 50, 9); }},
-        {6, 24, 432, 200, 5, [](cairo_t* c) { low_pipe(c, 200, 120, hex(0xA0784A)); }},
-        {6, 486, 432, 65, 5, [](cairo_t* c) { low_pipe(c, 65, 40, hex(0xA0784A)); }},
-        {7, 0, 432, 320, 5, [](cairo_t* c) { low_pipe(c, 320, 200, hex(0x9098A0)); }},
-        {8, 0, 432, 308, 5, [](cairo_t* c) { low_pipe(c, 308, 90, hex(0xA0784A)); }},
+        {6, 24, 446, 200, 5, [](cairo_t* c) { low_pipe(c, 200, 120); }},
+        {6, 486, 446, 65, 5, [](cairo_t* c) { low_pipe(c, 65, 40); }},
+        {7, 0, 446, 320, 5, [](cairo_t* c) { low_pipe(c, 320, 200); }},
+        {8, 0, 446, 308, 5, [](cairo_t* c) { low_pipe(c, 308, 90); }},
         {6, 40, 350, 18, 22, [](cairo_t* c) { boiler(c, 0); }},
         {6, 130, 360, 14, 14, [](cairo_t* c) { meter(c, 0); }},
         {6, 220, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},

@@ -229,14 +229,14 @@ async function keepsTheSettings(browser, url) {
     check(/^music_volume = 70$/m.test(after) && /^mute = false$/m.test(after),
           `the game started with the kept volume and mute: ${JSON.stringify(after)}`);
 
-    const menu = await region(page, 0, 0, 640, 480);
+    const intro = nativeFrames([5], scriptPath)[5];  // the first page after the menu's Return
     await store(Buffer.from('[keys]\nRETURN = K\n'));
     await load('with K bound to Return');
     await page.keyboard.press('KeyK');
     await waitFor(page, 'the stored [keys] binding makes K start the game',
-                  async () => await region(page, 0, 0, 640, 480) !== menu);
+                  async () => await differingPixels(page, intro) === 0);
 
-    complaints.length = 0;
+    check(complaints.length === 0, `no console errors while the settings are kept${complaints.length ? ': ' + complaints.join(' | ') : ''}`);
     await store(Buffer.from('effects_volume = 40\nmusic_volume = loud\n'));
     await load('with a bad stored value');
     check(complaints.length === 1 && /brindleway\.ini:2: music_volume 'loud'/.test(complaints[0]) &&
