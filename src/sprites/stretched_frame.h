@@ -7,6 +7,7 @@
 struct StretchedFrame {
     Surface surface;
     int frame, width, height;
+    bool opaque;  // no pixel of the key colour: a draw covers its whole rectangle
 };
 
 // Keeps the sprite's current frame stretched to width x height, keyed on color_key (any picture
@@ -17,3 +18,7 @@ void stretched_frame_release(StretchedFrame* stretched);
 // picture when it is of the sprite's frame and of the size the draw covers, else stretching.
 int sprite_draw_stretched(const Sprite* sprite, const StretchedFrame* stretched, int width, int height,
                           Surface destination);
+// True, with the rectangle, when that draw will cover every pixel of a rectangle: the sprite is
+// visible and the kept picture, drawn, is opaque.
+bool sprite_stretched_covers(const Sprite* sprite, const StretchedFrame* stretched, int width, int height,
+                             Rect* covered);

@@ -202,6 +202,19 @@ TEST(Surfaces, KeyedSourceDrawnOnIsLookedAtAgain) {
     EXPECT_EQ(at(dst.get(), 5, 1), 0x2222);
 }
 
+TEST(Surfaces, OpaqueWhenNoPixelIsTheKey) {
+    SurfacePtr s = make(5, 3);
+    paint(s.get(), source_value);
+    EXPECT_TRUE(platform::surface_opaque(s.get())) << "no key";
+    platform::surface_set_color_key(s.get(), KEY);
+    EXPECT_TRUE(platform::surface_opaque(s.get()));
+    paint(s.get(), [](int x, int y) { return x == 4 && y == 2 ? KEY : source_value(x, y); });
+    EXPECT_FALSE(platform::surface_opaque(s.get())) << "one key pixel, in the last corner";
+    platform::fill(s.get(), nullptr, 0x3333);
+    EXPECT_TRUE(platform::surface_opaque(s.get())) << "filled over";
+    EXPECT_FALSE(platform::surface_opaque(nullptr));
+}
+
 TEST(Surfaces, StretchingPicksTheNearestSourcePixelFromTheLeftAndTop) {
     // Which source column (or row) lands on each destination column (or row).
     struct Case {

@@ -9,6 +9,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_contact.h"
 #include "levels/level1/level1_state.h"
+#include "sprites/covered_draw.h"
 
 namespace {
 
@@ -94,11 +95,33 @@ void level1_reset() {
     level1_result = LEVEL1_PLAYING;
 }
 
+namespace {
+
+// The lawns on screen that the scenery, drawn next, will cover whole: the street is not drawn there.
+int lawns_covering(Rect* covered) {
+    int count = 0;
+    const auto add = [&](const Sprite& lawn, const StretchedFrame& picture, const Sprite& building, double widening) {
+        Rect r{};
+        if (count < COVERED_DRAW_MAX_RECTS &&
+            sprite_stretched_covers(&lawn, &picture, lawn_width(building, widening), lawn_height(building), &r) &&
+            r.right > 0 && r.left < 640)
+            covered[count++] = r;
+    };
+    for (int i = 0; i < HOUSE_COUNT; i++) add(house_lawns[i], house_lawn_pictures[i], houses[i], LAWN_WIDENING);
+    add(restaurant_lawn, restaurant_lawn_picture, restaurant, RESTAURANT_LAWN_WIDENING);
+    add(apartment_lawn, apartment_lawn_picture, apartment, LAWN_WIDENING);
+    return count;
+}
+
+}  // namespace
+
 // Two tiles leapfrog one another: one that is off screen is moved a whole pair of widths on.
 void street_tiles_update() {
+    Rect covered[COVERED_DRAW_MAX_RECTS];
+    const int covered_count = lawns_covering(covered);
     for (Sprite& tile : street_tiles) {
         if (tile.x + 640.0 >= 0 && tile.x <= 640) {
-            sprite_draw(&tile, back_buffer);
+            sprite_draw_around(&tile, covered, covered_count, back_buffer);
         } else if (tile.x < -640) {
             tile.x += 1280;
         } else {

@@ -260,6 +260,15 @@ void surface_find_opaque_runs(PixelSurface* surface) {
     if (surface && surface->keyed && surface->runs_stale) find_opaque_runs(surface);
 }
 
+bool surface_opaque(PixelSurface* surface) {
+    if (!surface) return false;
+    if (!surface->keyed) return true;
+    surface_find_opaque_runs(surface);
+    for (int y = 0; y < surface->height; ++y)
+        if (!row_opaque(surface, y)) return false;
+    return true;
+}
+
 bool blit(PixelSurface* dst, const Rect* dst_rect, PixelSurface* src, const Rect* src_rect, bool keyed) {
     if (!dst || !src) return false;
     const Rect dr = dst_rect ? *dst_rect : whole(dst);

@@ -26,6 +26,10 @@ void surface_set_clip_list(PixelSurface* surface, const Rect* rects, int count);
 // picture's loader calls this once it is written, so that drawing it allocates nothing.
 void surface_find_opaque_runs(PixelSurface* surface);
 
+// Whether a keyed blit from the whole surface covers every pixel it lands on: no pixel is of the
+// key colour (or the surface has no key). Finds the runs first when they are stale.
+bool surface_opaque(PixelSurface* surface);
+
 // Pixel memory and pitch in bytes; the memory stays put for the surface's life.
 uint16_t* lock_pixels(PixelSurface* surface, int* pitch);
 void unlock_pixels(PixelSurface* surface);
