@@ -16,15 +16,22 @@ uint64_t four_pixels(const uint16_t* p) {
     return v;
 }
 
-// The columns [*first, *end) of the first and last pixel where two rows differ; false when they are
-// the same.
+// Whether 16 pixels from each differ anywhere: one branch per 32 bytes, like memcmp's.
+bool sixteen_differ(const uint16_t* a, const uint16_t* b) {
+    uint64_t diff = 0;
+    for (int k = 0; k < 16; k += 4) diff |= four_pixels(a + k) ^ four_pixels(b + k);
+    return diff != 0;
+}
+
+// The columns [*first, *end) from the first to the last pixel where two rows differ, in one pass
+// from each side; false when they are the same.
 bool differing_columns(const uint16_t* kept, const uint16_t* row, int width, int* first, int* end) {
-    if (std::memcmp(kept, row, static_cast<size_t>(width) * 2) == 0) return false;
     int left = 0;
-    while (left + 4 <= width && four_pixels(kept + left) == four_pixels(row + left)) left += 4;
-    while (kept[left] == row[left]) ++left;
+    while (left + 16 <= width && !sixteen_differ(kept + left, row + left)) left += 16;
+    while (left < width && kept[left] == row[left]) ++left;
+    if (left == width) return false;
     int right = width;
-    while (right - 4 >= left && four_pixels(kept + right - 4) == four_pixels(row + right - 4)) right -= 4;
+    while (right - 16 >= left && !sixteen_differ(kept + right - 16, row + right - 16)) right -= 16;
     while (kept[right - 1] == row[right - 1]) --right;
     *first = left;
     *end = right;
