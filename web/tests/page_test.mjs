@@ -216,7 +216,9 @@ async function keepsTheSettings(browser, url) {
   try {
     if (!await load('in a fresh profile')) return;
     check(await stored() === null, 'a fresh profile holds no settings');
+    const menu = await region(page, 0, 0, 640, 480);
     await press('F9');
+    check(await region(page, 0, 0, 640, 480) !== menu, 'F9 shows its notice over the picture');
     await press('F9');
     await press('KeyM');
     const kept = await storedText();

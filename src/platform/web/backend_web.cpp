@@ -1,6 +1,7 @@
 // The window in the browser: the page's canvas, keys by KeyboardEvent.code, clicks in game
 // coordinates, the menu's cursor and full screen, and the player's own keys for the volumes and
-// mute, kept in the settings as they change. The page's script (web/page.js) draws and plays.
+// mute, with their notices over the picture, kept in the settings as they change. The page's
+// script (web/page.js) draws and plays.
 // The browser calls us on each animation frame with its page time, and we run the turns that time
 // has come to, one per period, so the game keeps its pace whatever the display's refresh rate; the
 // turns are counted on the virtual clock. Between frames the page is the browser's: nothing waits.
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/adapters/notices.h"
 #include "platform/adapters/player_controls.h"
 #include "platform/adapters/window_art.h"
 #include "platform/backend_table.h"
@@ -133,6 +135,7 @@ bool web_open(const Options& options, std::string* error) {
     }
     page_open(window_icon_pixels(), menu_cursor_pixels(), WINDOW_ART_SIZE, MENU_CURSOR_HOT_X, MENU_CURSOR_HOT_Y);
     cursor_shown = true;
+    notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     use_virtual_clock(true);
     start_keeping_settings(options);
     return true;
@@ -142,6 +145,7 @@ void web_close() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback(CANVAS, nullptr, EM_TRUE, nullptr);
+    notices_close();
     page_close();
 }
 
@@ -153,7 +157,9 @@ bool web_present(const Frame& frame) {
         cursor_shown = cursor_visible();
         page_show_cursor(cursor_shown);
     }
-    page_present(frame.pixels, frame.pitch, frame.width, frame.height, frame.pixel_format);
+    int pitch = frame.pitch;
+    const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
+    page_present(pixels, pitch, frame.width, frame.height, frame.pixel_format);
     return true;
 }
 
