@@ -6,7 +6,10 @@
 #include "platform/adapters/window_present.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "platform/services/frame_convert.h"
 #include "platform/services/shown_frame.h"
@@ -116,6 +119,17 @@ bool present_picture(const uint16_t* pixels, int pitch, int width, int height, i
     return ok;
 }
 
+// Whether the machine shows a graphics card's device nodes (/dev/dri/card0, renderD128...). Without
+// one, any OpenGL renderer can only be Mesa's software one.
+bool graphics_card_present() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("render")) return true;
+    }
+    return false;
+}
+
 // Frames go into the window's surface from now on: the window's own memory, not a texture of yet
 // another renderer.
 bool open_surface() {
@@ -132,10 +146,11 @@ bool window_present_open(SDL_Window* w, bool integer_scaling) {
     shown.forget();
     drawn_surface = nullptr;
     const bool surface_format = widened_format(SDL_GetWindowPixelFormat(window));
-    // X11 shares the surface with its server and sends only the rectangles that changed, with no
-    // graphics library loaded (Mesa's software one alone keeps some 50 MB resident after a probe).
+    // With no graphics card, X11 shares the surface with its server and sends only the rectangles
+    // that changed, with no graphics library loaded (Mesa's software one alone keeps some 50 MB
+    // resident after a probe). With a card, the renderer is probed and kept if it is the card's.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (surface_format && driver && std::strcmp(driver, "x11") == 0) return open_surface();
+    if (surface_format && driver && std::strcmp(driver, "x11") == 0 && !graphics_card_present()) return open_surface();
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
