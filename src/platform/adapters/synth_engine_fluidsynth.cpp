@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "platform/adapters/notices.h"
 #include "platform/adapters/quiet_stderr.h"
 #include "platform/services/files.h"
 #include "platform/services/sound_device.h"
+#include "platform/services/soundfont_search.h"
 #include "platform/services/synth_engine.h"
 
 namespace platform {
@@ -23,8 +26,6 @@ struct SynthEngine {
 
 namespace {
 
-constexpr const char* SOUND_FONT_FOLDER = "/usr/share/sounds/sf2/";
-constexpr const char* DEFAULT_SOUND_FONTS[] = {"default-GM.sf2", "TimGM6mb.sf2"};
 constexpr const char* PACKAGE_HINT =
     "install the Debian package timgm6mb-soundfont or fluid-soundfont-gm, or name one with --soundfont FILE";
 // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
@@ -40,13 +41,19 @@ bool choose_soundfont(const std::string& named, std::string* path, std::string* 
         *path = environment;
         *origin = "BRINDLEWAY_SOUNDFONT";
     } else {
-        for (const char* name : DEFAULT_SOUND_FONTS) {
-            *path = std::string(SOUND_FONT_FOLDER) + name;
-            *origin = "the system";
-            if (!not_a_file(*path)) return true;
+        const char* data_dirs = std::getenv("XDG_DATA_DIRS");
+        std::vector<std::string> found = find_soundfonts(data_dirs);
+        *origin = "the system";
+        if (!found.empty()) {
+            *path = found.front();
+            return true;
         }
-        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", SOUND_FONT_FOLDER,
+        std::string folders;
+        for (const std::string& folder : soundfont_folders(data_dirs))
+            folders += (folders.empty() ? "" : ", ") + folder;
+        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", folders.c_str(),
                      PACKAGE_HINT);
+        show_notice("No music: no SoundFont found");
         return false;
     }
     const char* problem = not_a_file(*path);
