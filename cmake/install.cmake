@@ -1,3 +1,31 @@
+# The release: its version is project()'s and its date the newest debian/changelog entry's, which
+# must be of that version; the man page, the metainfo, the installed changelog and --version take
+# them from here.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog CHANGELOG_ENTRY REGEX "^(brindleway \\(| -- )")
+list(GET CHANGELOG_ENTRY 0 CHANGELOG_HEAD)
+list(GET CHANGELOG_ENTRY 1 CHANGELOG_TRAILER)
+string(REGEX REPLACE "^brindleway \\(([^)]*)\\).*" "\\1" CHANGELOG_VERSION "${CHANGELOG_HEAD}")
+if(NOT CHANGELOG_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "debian/changelog's newest entry is ${CHANGELOG_VERSION}, the project is ${PROJECT_VERSION}: "
+    "add an entry for ${PROJECT_VERSION} (dch -v ${PROJECT_VERSION})")
+endif()
+if(NOT CHANGELOG_TRAILER MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "debian/changelog's newest entry has no date: ${CHANGELOG_TRAILER}")
+endif()
+set(MONTHS Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND MONTHS ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+string(LENGTH ${CMAKE_MATCH_1} day_digits)
+set(day ${CMAKE_MATCH_1})
+if(day_digits EQUAL 1)
+  set(day 0${day})
+endif()
+if(month LESS 10)
+  set(month 0${month})
+endif()
+set(BRINDLEWAY_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
+
 # Installing the game like any Linux game, in Debian's layout for games: the program in games/ and
 # its files in share/games/brindleway (policy 11.11; what blobwars, supertux and chocolate-doom do),
 # with the desktop entry, icons, metainfo and man page where desktops and man look for them.
@@ -59,7 +87,11 @@ include(cmake/package.cmake)
 if(BUILD_TESTING)
   add_test(NAME install_tree
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-  add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/tests/install/package_test.sh ${CMAKE_BINARY_DIR})
+  add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/tests/install/package_test.sh ${PROJECT_SOURCE_DIR})
+  add_test(NAME source_tarball
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/install/source_tarball_test.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
   add_test(NAME remake_assets COMMAND ${PROJECT_SOURCE_DIR}/tests/install/remake_assets_test.sh $<TARGET_FILE:assetgen>)
-  set_tests_properties(install_tree debian_package PROPERTIES TIMEOUT 300)
+  set_tests_properties(install_tree PROPERTIES TIMEOUT 300)
+  # Each builds the game again from its sources; 77 when the tools or the git checkout are missing.
+  set_tests_properties(debian_package source_tarball PROPERTIES TIMEOUT 1500 SKIP_RETURN_CODE 77)
 endif()

@@ -18,6 +18,7 @@ command -v npm >/dev/null || web_packages+=(npm)
 if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
                 desktop-file-utils appstream groff-base dpkg-dev file lintian
+                debhelper devscripts fakeroot xz-utils git
                 clang libclang-rt-14-dev chromium "${web_packages[@]}")
 elif [ "$purpose" = web ]; then
   packages+=("${web_packages[@]}")

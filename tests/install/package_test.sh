@@ -1,37 +1,70 @@
 #!/usr/bin/env bash
-# The Debian package as CPack builds it: its control fields, its files, and lintian without errors
-# or warnings.
-# Usage: package_test.sh BUILD_DIR
+# The Debian packages as a packager builds them: dpkg-buildpackage -us -uc -b in a copy of the
+# tree makes brindleway (the program) and brindleway-data (the game's files); their control fields
+# and files, lintian without errors or warnings on both, and hardening-check on the program.
+# The build skips its own tests (nocheck), which this suite runs anyway.
+# Usage: package_test.sh SOURCE_DIR
 set -euo pipefail
-build=$(cd "$1" && pwd)
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
-  command -v "$tool" >/dev/null || { echo "package test needs $tool (cmake, dpkg-dev, lintian)"; exit 1; }
+source=$(cd "$1" && pwd)
+for tool in dpkg-buildpackage dh dpkg-deb lintian hardening-check fakeroot; do
+  command -v "$tool" >/dev/null ||
+    { echo "package test needs $tool (dpkg-dev, debhelper, lintian, devscripts, fakeroot)"; exit 77; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work" >/dev/null)
-deb=$(ls "$work"/brindleway_*.deb)
-control=$(dpkg-deb -I "$deb")
-field() { sed -n "s/^ $1: //p" <<<"$control"; }
-[ "$(field Package)" = brindleway ] || fail "package name"
-[ "$(field Section)" = games ] || fail "section: $(field Section)"
-grep -qE '.+ <[^ ]+@[^ ]+>' <<<"$(field Maintainer)" || fail "maintainer: $(field Maintainer)"
-[ -n "$(field Description)" ] || fail "no description"
-for needed in libc6 libsdl2-2.0-0 libfluidsynth3 libfreetype6 libpng16-16 fonts-dejavu-core; do
-  grep -q "\b$needed\b" <<<"$(field Depends)" || fail "Depends lacks $needed: $(field Depends)"
-done
-grep -q timgm6mb-soundfont <<<"$(field Recommends)" || fail "Recommends lacks the SoundFont"
+# The tracked files as they are in the work tree (every file outside a checkout, less its builds).
+tree="$work/brindleway"
+mkdir "$tree"
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$source" ls-files -z | (cd "$source" && tar --null -T - -cf -) | tar -xf - -C "$tree"
+else
+  tar -C "$source" --exclude='./build' --exclude='./build-*' --exclude='./web/node_modules' -cf - . | tar -xf - -C "$tree"
+fi
+(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b > "$work/build.log" 2>&1) ||
+  { tail -40 "$work/build.log"; fail "dpkg-buildpackage"; }
+version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+program="$work/brindleway_${version}_$(dpkg --print-architecture).deb"
+data="$work/brindleway-data_${version}_all.deb"
+[ -f "$program" ] && [ -f "$data" ] || fail "the build made $(cd "$work" && ls ./*.deb)"
 
-files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in usr/games/brindleway usr/share/games/brindleway/menu.bmp usr/share/games/brindleway/level2/scan/1.bmp \
-            usr/share/applications/brindleway.desktop usr/share/man/man6/brindleway.6.gz \
-            usr/share/icons/hicolor/48x48/apps/brindleway.png usr/share/icons/hicolor/scalable/apps/brindleway.svg \
+field() { dpkg-deb -f "$1" "$2"; }
+for deb in "$program" "$data"; do
+  [ "$(field "$deb" Section)" = games ] || fail "$deb: section $(field "$deb" Section)"
+  grep -qE '.+ <[^ ]+@[^ ]+>' <<<"$(field "$deb" Maintainer)" || fail "$deb: maintainer"
+  [ -n "$(field "$deb" Description)" ] || fail "$deb: no description"
+done
+[ "$(field "$data" Architecture)" = all ] || fail "brindleway-data is $(field "$data" Architecture)"
+depends=$(field "$program" Depends)
+for needed in "brindleway-data (= $version)" libc6 libsdl2-2.0-0 libfluidsynth3 libfreetype6 libpng16-16 \
+              fonts-dejavu-core; do
+  grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+# The program, its desktop entry, metainfo and man page in brindleway; the game's files and icons in
+# brindleway-data; each package's own copyright.
+program_files=$(dpkg-deb -c "$program" | awk '{print $6}')
+data_files=$(dpkg-deb -c "$data" | awk '{print $6}')
+has() { grep -qx "\./$2" <<<"$1"; }
+for path in usr/games/brindleway usr/share/applications/brindleway.desktop usr/share/man/man6/brindleway.6.gz \
             usr/share/doc/brindleway/copyright usr/share/doc/brindleway/changelog.gz; do
-  grep -qx "\./$path" <<<"$files" || fail "the package lacks $path"
+  has "$program_files" "$path" || fail "brindleway lacks $path"
 done
-grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$files" || fail "the package lacks its metainfo"
+grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' <<<"$program_files" || fail "brindleway lacks its metainfo"
+for path in usr/share/games/brindleway/menu.bmp usr/share/games/brindleway/level2/scan/1.bmp \
+            usr/share/icons/hicolor/48x48/apps/brindleway.png usr/share/icons/hicolor/scalable/apps/brindleway.svg \
+            usr/share/doc/brindleway-data/copyright; do
+  has "$data_files" "$path" || fail "brindleway-data lacks $path"
+done
+! grep -q '^\./usr/share/games/' <<<"$program_files" || fail "the game's files are in brindleway"
+! grep -q '^\./usr/games/' <<<"$data_files" || fail "the program is in brindleway-data"
+cmp -s <(dpkg-deb --fsys-tarfile "$program" | tar -xOf - ./usr/share/doc/brindleway/copyright) "$source/debian/copyright" ||
+  fail "brindleway's copyright is not debian/copyright"
 
-lintian --fail-on error,warning "$deb" || fail "lintian"
-echo "package test passed: $(basename "$deb"), $(wc -l <<<"$files") entries"
+lintian --fail-on error,warning "$program" "$data" || fail "lintian"
+mkdir "$work/unpacked"
+dpkg-deb -x "$program" "$work/unpacked"
+hardening-check "$work/unpacked/usr/games/brindleway" || fail "the program is not hardened"
+echo "package test passed: $(basename "$program") ($(wc -l <<<"$program_files") entries)," \
+  "$(basename "$data") ($(wc -l <<<"$data_files") entries)"
