@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The install as a player gets it: installed into a scratch root (DESTDIR), the program started from
-# another folder finds its files by itself and plays the whole game to the win screen; the desktop
-# entry, metainfo and man page pass their validators, the man page lists every option of --help, and
-# the icons have their sizes.
+# another folder finds its files by itself and plays the whole game to the win screen, and finds
+# the music's SoundFont in an sf3 folder (or plays on without one); the desktop entry, metainfo and
+# man page pass their validators, the man page lists every option of --help, and the icons have
+# their sizes.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -29,6 +30,22 @@ mkdir "$work/elsewhere"
 ! grep -E "none of the game's files|missing or unreadable" "$work/stderr.txt" || fail "the installed game lacks files"
 grep -q '"game_state":4' "$work/trace.jsonl" || fail "the installed game never reached the win screen"
 echo "the installed game played from $work/elsewhere to the win screen"
+
+# The SoundFont found through XDG_DATA_DIRS: one only in an sf3 folder gives music; with none
+# anywhere the game says so and plays on, silent but for its sound effects.
+system_soundfont=$(readlink -f /usr/share/sounds/sf2/default-GM.sf2)
+mkdir -p "$work/sf3only/sounds/sf3" "$work/nosoundfont"
+ln -s "$system_soundfont" "$work/sf3only/sounds/sf3/default-GM.sf3"
+for data in sf3only nosoundfont; do
+  XDG_DATA_DIRS="$work/$data" env -u BRINDLEWAY_SOUNDFONT "$usr/games/brindleway" --headless --frames 300 --seed 1 \
+    --input "$source/tests/scripts/full_game.txt" --audio-out "$work/$data.wav" 2> "$work/$data.txt" ||
+    fail "the game exited with $? without a SoundFont: $(cat "$work/$data.txt")"
+done
+! grep -q SoundFont "$work/sf3only.txt" || fail "with an SF3 folder: $(cat "$work/sf3only.txt")"
+grep -q "no General MIDI SoundFont in $work/nosoundfont/sounds/sf2, $work/nosoundfont/sounds/sf3" "$work/nosoundfont.txt" ||
+  fail "no line about the missing SoundFont: $(cat "$work/nosoundfont.txt")"
+! cmp -s "$work/sf3only.wav" "$work/nosoundfont.wav" || fail "the SoundFont in the sf3 folder gave no music"
+echo "an SF3 folder's SoundFont plays; without one the game says so and plays on"
 
 desktop-file-validate "$usr/share/applications/brindleway.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml || fail "metainfo"
