@@ -6,7 +6,7 @@
 # Usage: package_test.sh SOURCE_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
-for tool in dpkg-buildpackage dh dpkg-deb lintian hardening-check fakeroot; do
+for tool in dpkg-buildpackage dh dpkg-deb lintian hardening-check fakeroot cc readelf; do
   command -v "$tool" >/dev/null ||
     { echo "package test needs $tool (dpkg-dev, debhelper, lintian, devscripts, fakeroot)"; exit 77; }
 done
@@ -65,6 +65,15 @@ cmp -s <(dpkg-deb --fsys-tarfile "$program" | tar -xOf - ./usr/share/doc/brindle
 lintian --fail-on error,warning "$program" "$data" || fail "lintian"
 mkdir "$work/unpacked"
 dpkg-deb -x "$program" "$work/unpacked"
-hardening-check "$work/unpacked/usr/games/brindleway" || fail "the program is not hardened"
+# Control flow protection marks a program only when every object linked into it has it, the C
+# library's start files too: Debian 12's have not, so it is asked for only where an empty program
+# built with -fcf-protection gets the mark.
+hardening=()
+echo 'int main(void) { return 0; }' > "$work/empty.c"
+if ! { cc -fcf-protection "$work/empty.c" -o "$work/empty" 2>/dev/null &&
+       readelf -n "$work/empty" | grep -q 'x86 feature: IBT, SHSTK'; }; then
+  hardening=(--nocfprotection)
+fi
+hardening-check "${hardening[@]}" "$work/unpacked/usr/games/brindleway" || fail "the program is not hardened"
 echo "package test passed: $(basename "$program") ($(wc -l <<<"$program_files") entries)," \
   "$(basename "$data") ($(wc -l <<<"$data_files") entries)"
