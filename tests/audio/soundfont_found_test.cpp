@@ -7,42 +7,36 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "audio/music.h"
-#include "audio/sound.h"
-#include "audio_fixtures.h"
 #include "platform/adapters/notices.h"
-#include "platform/services/clock.h"
 #include "platform/services/soundfont_search.h"
+#include "sound_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SoundFontFoundTest : public ::testing::Test {
+// The search's variable set for one test and put back as it was after it.
+class SoundFontFoundTest : public SoundTest {
 protected:
     void SetUp() override {
         const char* dirs = std::getenv("XDG_DATA_DIRS");
-        if (dirs) saved_dirs = dirs;
-        had_dirs = dirs != nullptr;
+        saved_dirs = dirs ? std::optional<std::string>(dirs) : std::nullopt;
         unsetenv("BRINDLEWAY_SOUNDFONT");
-        platform::use_virtual_clock(true);
-        sound_first_init = 1;
-        ASSERT_EQ(sound_init(), 1);
+        SoundTest::SetUp();
     }
     void TearDown() override {
         music_delete_all();
         music_shutdown();
-        sound_shutdown();
-        platform::use_virtual_clock(false);
-        if (had_dirs)
-            setenv("XDG_DATA_DIRS", saved_dirs.c_str(), 1);
+        SoundTest::TearDown();
+        if (saved_dirs)
+            setenv("XDG_DATA_DIRS", saved_dirs->c_str(), 1);
         else
             unsetenv("XDG_DATA_DIRS");
     }
-    std::string saved_dirs;
-    bool had_dirs = false;
-    TempDir dir;
+    std::optional<std::string> saved_dirs;
 };
 
 TEST_F(SoundFontFoundTest, OneOnlyInAnSf3FolderPlays) {
@@ -59,7 +53,7 @@ TEST_F(SoundFontFoundTest, OneOnlyInAnSf3FolderPlays) {
     int id = music_load_midi(dir.write("a.mid", midi_file(4, 125)).c_str());
     MixCapture capture;
     ASSERT_EQ(music_play(id), 1);
-    platform::advance_virtual_clock(450);
+    run_ms(450);
     EXPECT_GT(std::sqrt(capture.energy(frames_in_ms(50), frames_in_ms(450), 0)), 100.0);
 }
 
@@ -81,7 +75,7 @@ TEST_F(SoundFontFoundTest, NoneAnywhereIsSaidOnTheTerminalAndInTheWindow) {
     // The game plays on: the music calls fail quietly and the mixer runs on.
     EXPECT_EQ(music_load_midi(dir.write("a.mid", midi_file(2, 100)).c_str()), -1);
     EXPECT_EQ(music_play(0), 0);
-    platform::advance_virtual_clock(100);
+    run_ms(100);
 }
 
 }  // namespace
