@@ -87,11 +87,14 @@ include(cmake/package.cmake)
 if(BUILD_TESTING)
   add_test(NAME install_tree
     COMMAND ${PROJECT_SOURCE_DIR}/tests/install/install_test.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-  add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/tests/install/package_test.sh ${PROJECT_SOURCE_DIR})
-  add_test(NAME source_tarball
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/install/source_tarball_test.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
   add_test(NAME remake_assets COMMAND ${PROJECT_SOURCE_DIR}/tests/install/remake_assets_test.sh $<TARGET_FILE:assetgen>)
   set_tests_properties(install_tree PROPERTIES TIMEOUT 300)
-  # Each builds the game again from its sources; 77 when the tools or the git checkout are missing.
-  set_tests_properties(debian_package source_tarball PROPERTIES TIMEOUT 1500 SKIP_RETURN_CODE 77)
+  # Each builds the game again from its sources, whatever this build is: in the plain build only.
+  # 77 (skipped) when the packaging tools or the git checkout are missing.
+  if(NOT BRINDLEWAY_SANITIZE)
+    add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/tests/install/package_test.sh ${PROJECT_SOURCE_DIR})
+    add_test(NAME source_tarball
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/install/source_tarball_test.sh ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+    set_tests_properties(debian_package source_tarball PROPERTIES TIMEOUT 1500 SKIP_RETURN_CODE 77)
+  endif()
 endif()
