@@ -2,8 +2,8 @@
 # The install as a player gets it: installed into a scratch root (DESTDIR), the program started from
 # another folder finds its files by itself and plays the whole game to the win screen, and finds
 # the music's SoundFont in an sf3 folder (or plays on without one); the desktop entry, metainfo and
-# man page pass their validators, the man page lists every option of --help, and the icons have
-# their sizes.
+# man page pass their validators, the man page lists every option of --help, the icons have their
+# sizes, and CPack's relocatable .tar.gz plays unpacked elsewhere.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -66,4 +66,15 @@ for size in 48 128 256; do
 done
 grep -q '<svg' "$icons/scalable/apps/brindleway.svg" || fail "no scalable icon"
 grep -q '^Icon=brindleway$' "$usr/share/applications/brindleway.desktop" || fail "the desktop entry names another icon"
+# The relocatable .tar.gz CPack makes: unpacked anywhere, its program finds its files.
+(cd "$build" && cpack -G TGZ -B "$work/cpack" >/dev/null)
+tarballs=("$work"/cpack/brindleway-*-Linux.tar.gz)
+[ ${#tarballs[@]} -eq 1 ] && [ -f "${tarballs[0]}" ] || fail "cpack made no brindleway-*-Linux.tar.gz"
+mkdir "$work/unpacked"
+tar -xzf "${tarballs[0]}" -C "$work/unpacked"
+relocated=$(echo "$work"/unpacked/brindleway-*-Linux)
+(cd "$work/elsewhere" && env -u BRINDLEWAY_DATA "$relocated/games/brindleway" --headless --frames 100 2> "$work/tgz.txt") ||
+  fail "the unpacked .tar.gz's game exited with $?: $(cat "$work/tgz.txt")"
+! grep -E "none of the game's files|missing or unreadable" "$work/tgz.txt" || fail "the unpacked .tar.gz's game lacks files"
+[ -f "$relocated/share/doc/brindleway/copyright" ] || fail "the .tar.gz has no copyright"
 echo "install test passed"
