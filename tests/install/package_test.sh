@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages as a packager builds them: dpkg-buildpackage -us -uc -b in a copy of the
 # tree makes brindleway (the program) and brindleway-data (the game's files); their control fields
-# and files, lintian without errors or warnings on both, and hardening-check on the program.
+# and files, lintian without errors or warnings on both and on the source package, and
+# hardening-check on the program.
 # The build skips its own tests (nocheck), which this suite runs anyway.
 # Usage: package_test.sh SOURCE_DIR
 set -euo pipefail
@@ -22,6 +23,8 @@ if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   tar -C "$source" --exclude='./build' --exclude='./build-*' --exclude='./web/node_modules' -cf - . | tar -xf - -C "$tree"
 fi
+# The source package of the clean tree, for lintian's source checks (debian/copyright among them).
+(cd "$work" && dpkg-source -b brindleway > "$work/source.log" 2>&1) || { cat "$work/source.log"; fail "dpkg-source"; }
 (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b > "$work/build.log" 2>&1) ||
   { tail -40 "$work/build.log"; fail "dpkg-buildpackage"; }
 version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
@@ -62,7 +65,7 @@ done
 cmp -s <(dpkg-deb --fsys-tarfile "$program" | tar -xOf - ./usr/share/doc/brindleway/copyright) "$source/debian/copyright" ||
   fail "brindleway's copyright is not debian/copyright"
 
-lintian --fail-on error,warning "$program" "$data" || fail "lintian"
+lintian --fail-on error,warning "$program" "$data" "$work/brindleway_$version.dsc" || fail "lintian"
 mkdir "$work/unpacked"
 dpkg-deb -x "$program" "$work/unpacked"
 # Control flow protection marks a program only when every object linked into it has it, the C
