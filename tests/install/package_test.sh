@@ -23,6 +23,14 @@ if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   tar -C "$source" --exclude='./build' --exclude='./build-*' --exclude='./web/node_modules' -cf - . | tar -xf - -C "$tree"
 fi
+# The README names the same build dependencies as debian/control.
+build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$tree/debian/control" | sed 's/^Build-Depends://' |
+                tr ',' '\n' | sed -E 's/[(<].*//; s/^ *//; s/ *$//' | grep -v '^debhelper-compat' | grep -E '^[a-z0-9]')
+readme_install=$(sed -n '/^## Install/,/^## /p' "$tree/README.md")
+for package in $build_depends; do
+  grep -qw -- "$package" <<<"$readme_install" || fail "the README's install section does not name $package"
+done
+
 # The source package of the clean tree, for lintian's source checks (debian/copyright among them).
 (cd "$work" && dpkg-source -b brindleway > "$work/source.log" 2>&1) || { cat "$work/source.log"; fail "dpkg-source"; }
 (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b > "$work/build.log" 2>&1) ||
