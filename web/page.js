@@ -140,6 +140,8 @@
       if (page.framesShown++ === 0) page.firstFrameAt = performance.now();
     },
     audioState() { return audio ? audio.state : 'not started'; },
+    // A button, link or toggle of the page has the keyboard's focus, and so its Space and Return.
+    controlFocused() { return /^(BUTTON|A|SUMMARY|INPUT|SELECT|TEXTAREA)$/.test(document.activeElement?.tagName); },
     showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },
     toggleFullscreen,
 

@@ -75,10 +75,7 @@ EM_JS(void, page_toggle_fullscreen, (), { Module.brindleway.toggleFullscreen(); 
 EM_JS(void, page_start_audio, (), { Module.brindleway.startAudio(); });
 EM_JS(void, page_pause, (bool paused), { Module.brindleway.pause(paused); });
 // Space and Return on a focused button, link or toggle of the page are theirs.
-EM_JS(bool, page_control_focused, (), {
-    const focused = document.activeElement;
-    return !!focused && / ^(BUTTON | A | SUMMARY | INPUT | SELECT | TEXTAREA) $ /.test(focused.tagName);
-});
+EM_JS(bool, page_control_focused, (), { return Module.brindleway.controlFocused(); });
 // Suspends the game (by Asyncify) until the browser comes back to it; so does Emscripten's fsync,
 // while the browser stores the settings file.
 EM_ASYNC_JS(double, next_animation_frame, (), { return await new Promise(requestAnimationFrame); });
