@@ -30,6 +30,7 @@
   let audio = null;
   let storing = false;  // a copy of the settings folder into IndexedDB is on its way
   let storeAgain = false;
+  let downloadFailed = false;  // the page says which file, and nothing more of the loader's
   let keepsSettings = true;  // false once the browser's storage has failed us (said once)
 
   // Display pixels to canvas pixels: each field widened by repeating its top bits, as the captures are.
@@ -65,6 +66,7 @@
   // A line of the game's (or of ours) that the player should see: on the console and under the picture.
   function say(text) {
     console.warn(text);
+    if (downloadFailed) return;
     const line = document.createElement('p');
     line.textContent = text;
     messages.append(line);
@@ -278,10 +280,29 @@
       printErr: say,
     };
     Brindleway(page.game).catch((error) => {
-      status.textContent = `The game could not start: ${error}`;
+      if (!cannotDownload(String(error))) status.textContent = `The game could not start: ${error}`;
       console.error(error);
     });
   }
+
+  // A file of the game's that did not come (named, or for the WebAssembly told, in the loader's
+  // error): which one, and a Retry. The loader's own lines after that stay on the console.
+  function cannotDownload(error) {
+    const named = /\bbrindleway\.(js|wasm|data)\b|fetching of the (wasm)\b/.exec(error);
+    if (!named || page.running) return false;
+    const file = `brindleway.${named[1] || named[2]}`;
+    downloadFailed = true;
+    status.textContent = `The game's file ${file} did not download. Check the connection, then `;
+    const retry = document.createElement('button');
+    retry.type = 'button';
+    retry.id = 'retry';
+    retry.textContent = 'Retry';
+    retry.addEventListener('click', () => location.reload());
+    status.append(retry);
+    return true;
+  }
+  // The data package's loader throws where nothing can catch it.
+  window.addEventListener('error', (event) => cannotDownload(event.message));
 
   // Another game, once the last one's settings are in the browser's storage.
   function again() {
@@ -310,6 +331,10 @@
   if (typeof WebAssembly !== 'object') {
     status.textContent = 'This browser cannot run WebAssembly: the game needs it. Open the page in a current ' +
       'Firefox, Chrome, Edge or Safari, or allow WebAssembly in this one.';
+    return;
+  }
+  if (typeof Brindleway !== 'function') {
+    cannotDownload('brindleway.js');
     return;
   }
   const synthLoaded = loadSynth();

@@ -359,7 +359,8 @@ async function quitAndPlayAgain(browser, url) {
   }
 }
 
-// No WebAssembly: one sentence. No IndexedDB: the defaults, said once.
+// No WebAssembly: one sentence. No IndexedDB: the defaults, said once. A file of the game's that
+// does not download: its name and a Retry, which loads the game once the file comes.
 async function clearFailures(browser, url) {
   const intro = firstSlide();
   const bare = await openPage(browser, url, (page) => page.evaluateOnNewDocument(() => { delete window.WebAssembly; }));
@@ -385,6 +386,24 @@ async function clearFailures(browser, url) {
           shown.trim() === complaints[0], `and says once that the settings will not be kept: ${complaints}`);
   } finally {
     await page.close();
+  }
+  for (const file of ['brindleway.data', 'brindleway.wasm']) {
+    const broken = await browser.newPage();
+    try {
+      let missing = true;
+      await broken.setRequestInterception(true);
+      broken.on('request', (request) => (missing && request.url().endsWith(file)
+        ? request.respond({ status: 404, body: 'not found' }) : request.continue()));
+      await broken.goto(url);
+      await waitFor(broken, `without ${file}, the page names it and offers a Retry`, () => broken.evaluate((file) =>
+        document.getElementById('status').textContent.includes(`The game's file ${file} did not download`) &&
+        !!document.getElementById('retry'), file));
+      missing = false;
+      await Promise.all([broken.waitForNavigation(), broken.click('#retry')]);
+      await menuShown(broken, `after Retry, with ${file} there`);
+    } finally {
+      await broken.close();
+    }
   }
 }
 

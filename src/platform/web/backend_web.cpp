@@ -63,6 +63,7 @@ bool cursor_shown = true;
 bool page_hidden = false;
 bool page_unfocused = false;
 bool paused = false;
+bool keyboard_down[256];     // the keyboard's own keys held, by the game's scan code of each
 bool restart_clock = false;  // the next frame counts the turns from its own time
 
 EM_JS(void, page_open, (const uint32_t* cursor_argb, int size, int hot_x, int hot_y),
@@ -138,11 +139,16 @@ EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* key, void*) {
     if (player_key(*key, down)) return EM_TRUE;
     set_control_held(key->ctrlKey);
     const KeyInfo* info = key_for(key->code);
-    if (info) info = key_info_by_scan(game_key_of(info->scan_code, down));
+    if (!info) return EM_FALSE;
+    // A key pressed again before it was let go (as a page's own events may do) repeats, as in a window.
+    bool& was_down = keyboard_down[info->scan_code];
+    const bool repeat = key->repeat || (down && was_down);
+    info = key_info_by_scan(game_key_of(info->scan_code, down));
     if (!info) return EM_FALSE;
     const bool pages_key = info->scan_code == SCAN_SPACE || info->virtual_key == VKEY_RETURN;
-    if (down && pages_key && page_control_focused()) return EM_FALSE;
-    report_key(*info, down, key->repeat);  // a key's release always: a let-go of nothing held is none
+    if (down && !repeat && pages_key && page_control_focused()) return EM_FALSE;
+    was_down = down;
+    report_key(*info, down, repeat);  // a key's release always: a let-go of nothing held is none
     return game_reads(info->scan_code);
 }
 
@@ -154,6 +160,7 @@ void update_pause() {
     paused = pause;
     if (paused) {
         release_all_keys();
+        std::fill(std::begin(keyboard_down), std::end(keyboard_down), false);
         set_control_held(false);
         web_gamepads_forget();
         restart_clock = true;
@@ -205,6 +212,7 @@ bool web_open(const Options& options, std::string* error) {
     page_open(menu_cursor_pixels(), WINDOW_ART_SIZE, MENU_CURSOR_HOT_X, MENU_CURSOR_HOT_Y);
     cursor_shown = true;
     page_hidden = page_unfocused = paused = restart_clock = false;
+    std::fill(std::begin(keyboard_down), std::end(keyboard_down), false);
     web_gamepads_open(options.gamepad_bindings);
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     use_virtual_clock(true);
