@@ -442,14 +442,22 @@ try {
   const touchScript = nativeWith('touch', [...TO_LEVEL1, ...JUMP], TOUCH_FRAMES);
   const noJump = nativeWith('no-jump', [...TO_LEVEL1, '61 down RIGHT', '91 up RIGHT'], [90]);
   check(touchScript[90] !== noJump[90], 'the jump shows at turn 90');
-  await playByTouch(browser, url, 'iPhone 13', touchScript, 'phone-portrait');
-  await playByTouch(browser, url, 'iPhone 13 landscape', touchScript, 'phone-landscape');
-  await slide(browser, url);
-  await playByGamepad(browser, url);
-  await hiddenPage(browser, url);
-  await quitAndPlayAgain(browser, url);
-  await clearFailures(browser, url);
-  await keyboardUsers(browser, url);
+  // Each part on its own: one that throws is a failure, and the others still run.
+  const part = async (what, run) => {
+    try {
+      await run();
+    } catch (error) {
+      check(false, `${what}: ${error.message}`);
+    }
+  };
+  await part('portrait', () => playByTouch(browser, url, 'iPhone 13', touchScript, 'phone-portrait'));
+  await part('landscape', () => playByTouch(browser, url, 'iPhone 13 landscape', touchScript, 'phone-landscape'));
+  await part('sliding', () => slide(browser, url));
+  await part('gamepad', () => playByGamepad(browser, url));
+  await part('hidden', () => hiddenPage(browser, url));
+  await part('quitting', () => quitAndPlayAgain(browser, url));
+  await part('failures', () => clearFailures(browser, url));
+  await part('keyboard', () => keyboardUsers(browser, url));
 } finally {
   await browser.close();
   server.close();
