@@ -5,11 +5,11 @@
 // profile, the settings the player changes come back after a reload, and a damaged stored settings
 // file gives one message and the defaults without being written over.
 // Usage: node page_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
-import { readFileSync, rmSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serve } from '../serve.mjs';
 import {
-  check, differingPixels, failures, nativeFrames, openBrowser, region, scriptPath, SEED, site, waitFor,
+  check, differingPixels, finish, nativeFrames, openBrowser, region, scriptPath, SEED, site, waitFor,
   watchConsole, work,
 } from './support.mjs';
 
@@ -209,11 +209,5 @@ try {
   if (!process.env.BRINDLEWAY_PAGE_QUICK) await playTheScript(browser, url);
   await keepsTheSettings(browser, url);
 } finally {
-  await browser.close();
-  server.close();
-  rmSync(work, { recursive: true, force: true });
-}
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
+  await finish(browser, server);
 }

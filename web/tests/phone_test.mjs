@@ -8,11 +8,13 @@
 // without IndexedDB the game plays with the defaults. Tab leaves the game; Return on the focused
 // Full screen button is the button's.
 // Usage: node phone_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
-import { rmSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { KnownDevices } from 'puppeteer-core';
 import { serve } from '../serve.mjs';
-import { check, differingPixels, failures, nativeFrames, openBrowser, site, waitFor, watchConsole, work } from './support.mjs';
+import {
+  check, differingPixels, finish, nativeFrames, openBrowser, site, waitFor, watchConsole, work,
+} from './support.mjs';
 
 const shots = process.env.BRINDLEWAY_SCREENSHOTS || work;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -459,11 +461,5 @@ try {
   await part('failures', () => clearFailures(browser, url));
   await part('keyboard', () => keyboardUsers(browser, url));
 } finally {
-  await browser.close();
-  server.close();
-  rmSync(work, { recursive: true, force: true });
-}
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
+  await finish(browser, server);
 }

@@ -2,7 +2,7 @@
 // program's frames to hold the canvas against, and a headless Chromium with its console watched.
 // Usage of a test: node TEST.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -80,3 +80,15 @@ export function watchConsole(page, complaints) {
   });
 }
 
+
+// The end of a test: the browser and the server closed, the scratch folder gone, and a failure's
+// exit status when any check failed.
+export async function finish(browser, server) {
+  await browser.close();
+  server.close();
+  rmSync(work, { recursive: true, force: true });
+  if (failures.length) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+  }
+}
