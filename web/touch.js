@@ -13,7 +13,7 @@
 
   const keyOf = (held) => (held === RETURN ? RETURN : Number(held.dataset.key));
   function report(held, down) {
-    page.game?._brindleway_touch_key?.(keyOf(held), down);
+    if (page.running) page.game._brindleway_touch_key(keyOf(held), down);
   }
   function showHeld() {
     const held = new Set(fingers.values());
@@ -52,7 +52,7 @@
     for (const touch of event.changedTouches) hold(touch.identifier, controlUnder(touch));
   }, options);
   canvas.addEventListener('touchstart', (event) => {
-    if (!page.game?._brindleway_tap_is_return?.()) return;  // the menu: the tap's click goes through
+    if (!page.running || !page.game._brindleway_tap_is_return()) return;  // the menu: the tap's click goes through
     event.preventDefault();
     for (const touch of event.changedTouches) hold(touch.identifier, RETURN);
   }, options);
