@@ -306,6 +306,7 @@
 
   // Another game, once the last one's settings are in the browser's storage.
   function again() {
+    if (ended.hidden) return;  // a tap's pointer and click both asked
     window.removeEventListener('keydown', playAgainByKey);
     ended.hidden = true;
     canvas.focus();
