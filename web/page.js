@@ -95,6 +95,7 @@
     audioPeak: 0,  // the loudest sample played, full scale 1
     settingsStored: 0,  // copies of the settings folder into IndexedDB finished
     running: false,  // the game is up, from its window's opening to its closing
+    picturesOffered: 0,  // screenshots handed to the browser as downloads
 
     open(cursorPtr, size, hotX, hotY) {
       const art = pictureFrom(page.game.HEAPU32.subarray(cursorPtr >> 2, (cursorPtr >> 2) + size * size), size);
@@ -142,6 +143,22 @@
       if (page.framesShown++ === 0) page.firstFrameAt = performance.now();
     },
     audioState() { return audio ? audio.state : 'not started'; },
+    // Each picture in the folder becomes a download (the browser's own folder for them keeps it),
+    // then leaves the page's memory.
+    offerPictures(folder) {
+      const FS = page.game.FS;
+      if (!FS.analyzePath(folder).exists) return;
+      for (const name of FS.readdir(folder).filter((n) => n.endsWith('.png'))) {
+        const path = `${folder}/${name}`;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'image/png' }));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        FS.unlink(path);
+        ++page.picturesOffered;
+      }
+    },
     // A button, link or toggle of the page has the keyboard's focus, and so its Space and Return.
     controlFocused() { return /^(BUTTON|A|SUMMARY|INPUT|SELECT|TEXTAREA)$/.test(document.activeElement?.tagName); },
     showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },

@@ -8,7 +8,8 @@
 // without IndexedDB the game plays with the defaults. Tab leaves the game; Return on the focused
 // Full screen button is the button's.
 // Usage: node phone_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
-import { writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { KnownDevices } from 'puppeteer-core';
 import { serve } from '../serve.mjs';
@@ -410,7 +411,7 @@ async function clearFailures(browser, url) {
 }
 
 // Tab leaves the game for the page's controls; Return on the focused Full screen button is the
-// button's, and the keys go back to the game after.
+// button's, and the keys go back to the game after. F12 downloads the picture, as the native one.
 async function keyboardUsers(browser, url) {
   const menu = nativeFrames([50])[50];
   const { page, complaints } = await openPage(browser, url);
@@ -431,6 +432,19 @@ async function keyboardUsers(browser, url) {
                                     document.querySelector('link[rel=icon]').href.endsWith('brindleway.svg')),
           'the canvas has a role and a name, the keys are listed, the page has a description and an icon');
     await page.evaluate(() => document.exitFullscreen?.().catch(() => {}));
+
+    const downloads = join(work, 'downloads');
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.keyboard.press('F12');
+    let picture = [];
+    await waitFor(page, 'F12 downloads a screenshot', async () =>
+      (picture = existsSync(downloads) ? readdirSync(downloads).filter((n) => /^brindleway-.*\.png$/.test(n)) : [])
+        .length === 1);
+    if (picture.length === 1) {
+      const rgb = execFileSync('convert', [join(downloads, picture[0]), 'rgb:-'], { maxBuffer: 1 << 22 });
+      check(rgb.toString('base64') === menu, `the screenshot ${picture[0]} is the native menu, pixel for pixel`);
+    }
     check(complaints.length === 0, `no errors or warnings${complaints.length ? ': ' + complaints.join(' | ') : ''}`);
   } finally {
     await page.close();

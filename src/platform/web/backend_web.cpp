@@ -75,6 +75,8 @@ EM_JS(void, page_show_cursor, (bool shown), { Module.brindleway.showCursor(shown
 EM_JS(void, page_toggle_fullscreen, (), { Module.brindleway.toggleFullscreen(); });
 EM_JS(void, page_start_audio, (), { Module.brindleway.startAudio(); });
 EM_JS(void, page_pause, (bool paused), { Module.brindleway.pause(paused); });
+// Hands the screenshots the game saved in this folder to the browser as downloads.
+EM_JS(void, page_offer_pictures, (const char* folder), { Module.brindleway.offerPictures(UTF8ToString(folder)); });
 // Space and Return on a focused button, link or toggle of the page are theirs.
 EM_JS(bool, page_control_focused, (), { return Module.brindleway.controlFocused(); });
 // Suspends the game (by Asyncify) until the browser comes back to it; so does Emscripten's fsync,
@@ -92,7 +94,7 @@ const KeyInfo* key_for(const char* code) {
     return nullptr;
 }
 
-// The player's own keys, as in a window (the browser keeps F12): true when the key was one.
+// The player's own keys, as in a window: true when the key was one. F12's screenshot is downloaded.
 bool player_key(const EmscriptenKeyboardEvent& key, bool down) {
     PlayerControl control;
     if (std::strcmp(key.code, "KeyM") == 0)
@@ -101,11 +103,16 @@ bool player_key(const EmscriptenKeyboardEvent& key, bool down) {
         control = key.shiftKey ? PlayerControl::EFFECTS_DOWN : PlayerControl::MUSIC_DOWN;
     else if (std::strcmp(key.code, "F10") == 0)
         control = key.shiftKey ? PlayerControl::EFFECTS_UP : PlayerControl::MUSIC_UP;
+    else if (std::strcmp(key.code, "F12") == 0)
+        control = PlayerControl::SCREENSHOT;
     else
         return false;
     if (down && !key.repeat) {
         player_control(control, &player_settings());
-        player_settings_changed();
+        if (control == PlayerControl::SCREENSHOT)
+            page_offer_pictures(screenshot_folder().c_str());
+        else
+            player_settings_changed();
     }
     return true;
 }
