@@ -215,6 +215,9 @@ function fakeGamepad() {
 async function playByGamepad(browser, url) {
   const menu = nativeFrames([50])[50];
   const intro = firstSlide();
+  const down = ['2 down DOWN', '2 up DOWN'];
+  const onHelp = nativeWith('help', down, [10])[10];
+  const onAbout = nativeWith('about', [...down, '4 down DOWN', '4 up DOWN'], [10])[10];
   const { page, complaints } = await openPage(browser, url, (page) => page.evaluateOnNewDocument(fakeGamepad));
   const pad = (call) => page.evaluate(call);
   try {
@@ -223,12 +226,22 @@ async function playByGamepad(browser, url) {
                                     !document.getElementById('touch').getClientRects().length),
           'a desktop shows no touch controls');
     await pad(() => { window.testPad.plugged = true; window.testPad.press(13, true); });  // plugged in holding Down
-    await waitFor(page, 'the pad\'s Down moves the menu highlight', async () => await differingPixels(page, menu) > 0);
+    await waitFor(page, 'the pad\'s Down moves the menu highlight to HELP',
+                  async () => await differingPixels(page, onHelp) === 0);
+    await pad(() => { window.testPad.plugged = false; });
+    await sleep(200);
+    await pad(() => { window.testPad.plugged = true; });  // its Down still pressed: a press anew
+    await waitFor(page, 'unplugged and plugged in again, Down moves it to ABOUT',
+                  async () => await differingPixels(page, onAbout) === 0);
     await pad(() => { window.testPad.press(13, false); window.testPad.stick(0, -0.2); });
     await sleep(200);
-    check(await differingPixels(page, menu) > 0, 'the stick within its dead zone does nothing');
+    check(await differingPixels(page, onAbout) === 0, 'the stick within its dead zone does nothing');
     await pad(() => window.testPad.stick(0, -0.9));
-    await waitFor(page, 'the stick up brings it back to START', async () => await differingPixels(page, menu) === 0);
+    await waitFor(page, 'the stick up moves it back to HELP', async () => await differingPixels(page, onHelp) === 0);
+    await pad(() => window.testPad.stick(0.1, 0));
+    await sleep(200);
+    await pad(() => window.testPad.stick(0, -0.9));
+    await waitFor(page, 'and again, back to START', async () => await differingPixels(page, menu) === 0);
     await pad(() => { window.testPad.stick(0, 0); window.testPad.press(3, true); });  // Y gives nothing unbound
     await sleep(200);
     check(await differingPixels(page, menu) === 0, 'Y, unbound, does nothing');
