@@ -389,19 +389,26 @@ async function clearFailures(browser, url) {
   } finally {
     await bare.page.close();
   }
-  const { page, complaints } = await openPage(browser, url, (page) => page.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'indexedDB', { value: undefined });
-  }));
-  try {
-    if (!await menuShown(page, 'without IndexedDB')) return;
-    await page.keyboard.press('F9');
-    await page.keyboard.press('Enter');
-    await waitFor(page, 'without IndexedDB the game plays', async () => await differingPixels(page, intro) === 0);
-    const shown = await page.evaluate(() => document.getElementById('messages').innerText);
-    check(complaints.length === 1 && /default settings, and changes to them will not be kept/.test(complaints[0]) &&
-          shown.trim() === complaints[0], `and says once that the settings will not be kept: ${complaints}`);
-  } finally {
-    await page.close();
+  // IndexedDB absent, or there and refusing the page.
+  const storages = {
+    absent: () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
+    refused: () => Object.defineProperty(window, 'indexedDB', {
+      value: { open() { throw new DOMException('The user denied permission', 'SecurityError'); } },
+    }),
+  };
+  for (const [how, storage] of Object.entries(storages)) {
+    const { page, complaints } = await openPage(browser, url, (page) => page.evaluateOnNewDocument(storage));
+    try {
+      if (!await menuShown(page, `with IndexedDB ${how}`)) continue;
+      await page.keyboard.press('F9');
+      await page.keyboard.press('Enter');
+      await waitFor(page, `with IndexedDB ${how} the game plays`, async () => await differingPixels(page, intro) === 0);
+      const shown = await page.evaluate(() => document.getElementById('messages').innerText);
+      check(complaints.length === 1 && /default settings, and changes to them will not be kept/.test(complaints[0]) &&
+            shown.trim() === complaints[0], `and says once that the settings will not be kept: ${complaints}`);
+    } finally {
+      await page.close();
+    }
   }
   for (const file of ['brindleway.data', 'brindleway.wasm']) {
     const broken = await browser.newPage();
