@@ -2,7 +2,8 @@
 // The page around the game: loads the synthesiser and its SoundFont, starts the game's module, and
 // does for it what a window does natively: draws its frames on the canvas, shows its cursor, goes
 // full screen, plays its mixed sound through Web Audio once the player has pressed or clicked, keeps
-// its settings file in the browser's storage, and shows what it says on its error stream.
+// its settings file in the browser's storage, holds the sound while the game is paused, and shows
+// what it says on its error stream. When the game quits it offers to start it afresh.
 (() => {
   const SOUNDFONT = 'TimGM6mb.sf2';
   // The game's settings file lives in this folder (platform/web/settings_web.cpp names the file),
@@ -17,6 +18,9 @@
   const stage = document.getElementById('stage');
   const status = document.getElementById('status');
   const messages = document.getElementById('messages');
+  const ended = document.getElementById('ended');
+  const playAgain = document.getElementById('play-again');
+  const fullscreenButton = document.getElementById('fullscreen');
   const context2d = canvas.getContext('2d');
   let image = null;
   let image32 = null;
@@ -26,6 +30,8 @@
   let audio = null;
   let storing = false;  // a copy of the settings folder into IndexedDB is on its way
   let storeAgain = false;
+  let downloadFailed = false;  // the page says which file, and nothing more of the loader's
+  let keepsSettings = true;  // false once the browser's storage has failed us (said once)
 
   // Display pixels to canvas pixels: each field widened by repeating its top bits, as the captures are.
   function makePalette(format) {
@@ -60,6 +66,7 @@
   // A line of the game's (or of ours) that the player should see: on the console and under the picture.
   function say(text) {
     console.warn(text);
+    if (downloadFailed) return;
     const line = document.createElement('p');
     line.textContent = text;
     messages.append(line);
@@ -68,6 +75,14 @@
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else stage.requestFullscreen().catch(() => {});
+  }
+
+  // The sound holds while the game is paused or over, and goes on where it was.
+  function pauseAudio() {
+    if (audio && audio.state === 'running') audio.suspend();
+  }
+  function resumeAudio() {
+    if (audio && audio.state === 'suspended') audio.resume();
   }
 
   const page = {
@@ -79,18 +94,36 @@
     audioBlocks: 0,
     audioPeak: 0,  // the loudest sample played, full scale 1
     settingsStored: 0,  // copies of the settings folder into IndexedDB finished
+    running: false,  // the game is up, from its window's opening to its closing
+    picturesOffered: 0,  // screenshots handed to the browser as downloads
 
-    open(iconPtr, cursorPtr, size, hotX, hotY) {
-      const art = (ptr) => pictureFrom(page.game.HEAPU32.subarray(ptr >> 2, (ptr >> 2) + size * size), size);
-      const icon = document.createElement('link');
-      icon.rel = 'icon';
-      icon.href = art(iconPtr);
-      document.head.append(icon);
-      cursorStyle = `url(${art(cursorPtr)}) ${hotX} ${hotY}, auto`;
+    open(cursorPtr, size, hotX, hotY) {
+      const art = pictureFrom(page.game.HEAPU32.subarray(cursorPtr >> 2, (cursorPtr >> 2) + size * size), size);
+      cursorStyle = `url(${art}) ${hotX} ${hotY}, auto`;
       canvas.style.cursor = cursorStyle;
+      ended.hidden = true;
+      page.running = true;
       status.textContent = 'Press a key or click the picture to hear the game.';
     },
-    close() { status.textContent = 'The game has ended: reload the page to play again.'; },
+    // The game has quit (its settings saved): the page offers another game.
+    close() {
+      page.running = false;
+      pauseAudio();
+      page.controls?.forget();
+      status.textContent = '';
+      ended.hidden = false;
+      playAgain.focus();
+      window.addEventListener('keydown', playAgainByKey);
+    },
+    // The game stopped its turns (the page hidden, or without focus) or goes on.
+    pause(paused) {
+      if (paused) {
+        pauseAudio();
+        page.controls?.forget();
+      } else if (page.running) {
+        resumeAudio();
+      }
+    },
     present(ptr, pitch, width, height, format) {
       if (!image || image.width !== width || image.height !== height) {
         image = context2d.createImageData(width, height);
@@ -110,6 +143,24 @@
       if (page.framesShown++ === 0) page.firstFrameAt = performance.now();
     },
     audioState() { return audio ? audio.state : 'not started'; },
+    // Each picture in the folder becomes a download (the browser's own folder for them keeps it),
+    // then leaves the page's memory.
+    offerPictures(folder) {
+      const FS = page.game.FS;
+      if (!FS.analyzePath(folder).exists) return;
+      for (const name of FS.readdir(folder).filter((n) => n.endsWith('.png'))) {
+        const path = `${folder}/${name}`;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([FS.readFile(path)], { type: 'image/png' }));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        FS.unlink(path);
+        ++page.picturesOffered;
+      }
+    },
+    // A button, link or toggle of the page has the keyboard's focus, and so its Space and Return.
+    controlFocused() { return /^(BUTTON|A|SUMMARY|INPUT|SELECT|TEXTAREA)$/.test(document.activeElement?.tagName); },
     showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },
     toggleFullscreen,
 
@@ -141,6 +192,7 @@
 
     // After the game has written its settings file: copies the folder into IndexedDB, one copy at a time.
     storeSettings() {
+      if (!keepsSettings) return;
       if (storing) {
         storeAgain = true;
         return;
@@ -196,16 +248,28 @@
     }
   }
 
+  function withoutStorage(reason) {
+    keepsSettings = false;
+    say(`Brindleway: the browser keeps no settings for this page (${reason}); the game starts with the ` +
+        'default settings, and changes to them will not be kept.');
+  }
+
   // The settings folder, filled from IndexedDB before the game starts and reads it. Without the
-  // browser's storage the game starts with the default settings and keeps them for this visit only.
+  // browser's storage (absent, or refused) the game starts with the default settings and keeps
+  // them for this visit only.
   function loadSettings(game) {
     game.FS.mkdir(SETTINGS_FOLDER);
+    if (!keepsSettings) return;
+    if (!window.indexedDB) {
+      withoutStorage('it has no IndexedDB');
+      return;
+    }
     game.FS.mount(game.FS.filesystems.IDBFS, {}, SETTINGS_FOLDER);
     game.addRunDependency('settings');
     game.FS.syncfs(true, (error) => {
       if (error) {
-        say(`Brindleway: the browser keeps no settings for this page (${error.message || error}); ` +
-            'the game starts with the default settings.');
+        game.FS.unmount(SETTINGS_FOLDER);
+        withoutStorage(error.message || error);
       }
       game.removeRunDependency('settings');
     });
@@ -216,25 +280,81 @@
   const seed = new URLSearchParams(location.search).get('seed');
   if (seed !== null) args.push('--seed', seed);
 
-  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
-  const synthLoaded = loadSynth();
-  page.game = {
-    arguments: args,
-    brindleway: page,
-    canvas,
-    preRun: [(game) => {
-      game.addRunDependency('synthesiser');
-      synthLoaded.then((synth) => {
-        page.synth = synth;
-        game.removeRunDependency('synthesiser');
-      });
-      loadSettings(game);
-    }],
-    printErr: say,
-  };
-  window.brindleway = page;
-  Brindleway(page.game).catch((error) => {
-    status.textContent = `The game could not start: ${error}`;
-    console.error(error);
+  // The game's module, started afresh each time (the synthesiser and the page's files stay).
+  function start() {
+    page.game = {
+      arguments: args,
+      brindleway: page,
+      canvas,
+      preRun: [(game) => {
+        game.addRunDependency('synthesiser');
+        synthLoaded.then((synth) => {
+          page.synth = synth;
+          game.removeRunDependency('synthesiser');
+        });
+        loadSettings(game);
+      }],
+      printErr: say,
+    };
+    Brindleway(page.game).catch((error) => {
+      if (!cannotDownload(String(error))) status.textContent = `The game could not start: ${error}`;
+      console.error(error);
+    });
+  }
+
+  // A file of the game's that did not come (named, or for the WebAssembly told, in the loader's
+  // error): which one, and a Retry. The loader's own lines after that stay on the console.
+  function cannotDownload(error) {
+    const named = /\bbrindleway\.(js|wasm|data)\b|fetching of the (wasm)\b/.exec(error);
+    if (!named || page.running) return false;
+    const file = `brindleway.${named[1] || named[2]}`;
+    downloadFailed = true;
+    status.textContent = `The game's file ${file} did not download. Check the connection, then `;
+    const retry = document.createElement('button');
+    retry.type = 'button';
+    retry.id = 'retry';
+    retry.textContent = 'Retry';
+    retry.addEventListener('click', () => location.reload());
+    status.append(retry);
+    return true;
+  }
+  // The data package's loader throws where nothing can catch it.
+  window.addEventListener('error', (event) => cannotDownload(event.message));
+
+  // Another game, once the last one's settings are in the browser's storage.
+  function again() {
+    if (ended.hidden) return;  // a tap's pointer and click both asked
+    window.removeEventListener('keydown', playAgainByKey);
+    ended.hidden = true;
+    canvas.focus();
+    const whenStored = () => (storing ? setTimeout(whenStored, 20) : start());
+    whenStored();
+  }
+  function playAgainByKey(event) {
+    if (event.repeat || event.key === 'Tab') return;
+    event.preventDefault();
+    again();
+  }
+
+  // Full screen by its button, with a click, Space or Return; the keys go back to the game after.
+  fullscreenButton.addEventListener('click', () => {
+    toggleFullscreen();
+    canvas.focus();
   });
+  playAgain.addEventListener('click', again);
+  ended.addEventListener('pointerdown', (event) => {
+    if (event.target !== playAgain) again();
+  });
+  window.brindleway = page;
+  if (typeof WebAssembly !== 'object') {
+    status.textContent = 'This browser cannot run WebAssembly: the game needs it. Open the page in a current ' +
+      'Firefox, Chrome, Edge or Safari, or allow WebAssembly in this one.';
+    return;
+  }
+  if (typeof Brindleway !== 'function') {
+    cannotDownload('brindleway.js');
+    return;
+  }
+  const synthLoaded = loadSynth();
+  start();
 })();

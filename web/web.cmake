@@ -52,6 +52,7 @@ function(web_programs)
 
   set(SITE_FILES
     ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
+    ${CMAKE_SOURCE_DIR}/web/touch.js ${BRINDLEWAY_ASSETS}/../icons/scalable/apps/brindleway.svg
     ${SYNTH_DIR}/dist/js-synthesizer.min.js ${SYNTH_DIR}/externals/libfluidsynth-2.3.0.js
     ${SYNTH_DIR}/externals/LICENSE.fluidsynth.txt ${BRINDLEWAY_SOUNDFONT})
   add_custom_target(site ALL
