@@ -1,12 +1,9 @@
 // Every text stands out from what it is drawn over, by at least WCAG's 4.5:1: the texts the
 // generator paints into the pages and rooms (read against what lay under each just before it was
-// drawn, as `assetgen --texts` notes it), and the texts the game writes over its pictures: the
+// drawn, as `assetgen --checks` notes it), and the texts the game writes over its pictures: the
 // menu's entries, black and the selected one white, and Level 1's timer and distance.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -15,34 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "asset_files.h"
 #include "audio_fixtures.h"
-#include "graphics/bitmap.h"
 #include "graphics/text.h"
 #include "headless_display.h"
 #include "text_contrast.h"
 
 namespace {
-
-// A picture loaded through the game's own loader (5:6:5, top row first) from the folder.
-struct Loaded {
-    std::vector<uint16_t> pixels;
-    Image image{};
-};
-
-bool load(const std::string& folder, const std::string& name, Loaded* out) {
-    char here[4096];
-    if (!getcwd(here, sizeof here) || chdir(folder.c_str()) != 0) return false;
-    const bool loaded = bitmap_load(&load_bitmap, name.c_str()) == 1;
-    if (chdir(here) != 0 || !loaded) return false;
-    const BitmapInfoHeader& info = load_bitmap.info_header;
-    const uint16_t* p = reinterpret_cast<const uint16_t*>(load_bitmap.buffer);
-    out->pixels.assign(p, p + static_cast<size_t>(info.width) * info.height);
-    bitmap_unload(&load_bitmap);
-    out->image.width = info.width;
-    out->image.height = info.height;
-    out->image.buffer = reinterpret_cast<uint8_t*>(out->pixels.data());
-    return true;
-}
 
 // 0xRRGGBB as the game's colours are written: red in the low byte.
 uint32_t game_color(uint32_t rgb) { return (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16; }
@@ -60,8 +36,7 @@ protected:
 
 TEST_F(TextContrastTest, EveryPaintedTextStandsOutFromWhatIsUnderIt) {
     TempDir dir;
-    const std::string command = std::string(BRINDLEWAY_ASSETGEN) + " --texts " + dir.path("texts");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(write_generator_checks(dir.path("texts")));
     std::ifstream list(dir.path("texts/texts.txt"));
     std::vector<Noted> noted;
     for (std::string line; std::getline(list, line);) {
@@ -76,12 +51,12 @@ TEST_F(TextContrastTest, EveryPaintedTextStandsOutFromWhatIsUnderIt) {
         noted.push_back(n);
     }
     std::set<std::string> pictures;
-    std::map<std::string, Loaded> unders;
+    std::map<std::string, LoadedPicture> unders;
     for (const Noted& n : noted) {
         pictures.insert(n.picture);
-        Loaded& under = unders[n.under];
+        LoadedPicture& under = unders[n.under];
         if (under.pixels.empty()) {
-            ASSERT_TRUE(load(dir.path("texts"), n.under, &under)) << n.under;
+            ASSERT_TRUE(load_picture(dir.path("texts"), n.under, &under)) << n.under;
         }
         EXPECT_GE(lowest_contrast_under(under.image, n.x, n.y, n.width, n.height, game_color(n.rgb)), READABLE_CONTRAST)
             << n.picture << ": \"" << n.words << "\"";
@@ -118,8 +93,8 @@ TEST_F(TextContrastTest, TheGamesOwnTextsStandOutFromThePicturesUnderThem) {
     const int height = text_line_height();
     ASSERT_GT(height, 10) << "the font is loaded";
     for (const Written& w : written) {
-        Loaded picture;
-        ASSERT_TRUE(load(BRINDLEWAY_ASSET_DIR, w.picture, &picture)) << w.picture;
+        LoadedPicture picture;
+        ASSERT_TRUE(load_picture(BRINDLEWAY_ASSET_DIR, w.picture, &picture)) << w.picture;
         const int width = text_width(w.words, static_cast<int>(std::strlen(w.words)));
         const int x = w.repeat_x ? 0 : w.x, span = w.repeat_x ? picture.image.width : width;
         EXPECT_GE(lowest_contrast_under(picture.image, x, w.y, span, height, w.color), READABLE_CONTRAST)

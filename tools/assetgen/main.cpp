@@ -1,8 +1,9 @@
 // assetgen ASSET_DIR [STAMP]: writes every file of the manifest, one contact sheet per group and the
 // page's glyph file, then the build's stamp for the folder when one is named.
 // assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
-// assetgen --texts DIR: writes, for checking their contrast, every text the pictures draw
-// (DIR/texts.txt: picture, box, colour, words) with what lay under each (DIR/under-N.bmp).
+// assetgen --checks DIR: writes what the tests check the pictures against: every text the pictures
+// draw (DIR/texts.txt: picture, box, colour, words) with what lay under each (DIR/under-N.bmp),
+// and the floor alone of each room of the robot building (DIR/floor-N.bmp).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "draw_kit.h"
 #include "icons.h"
 #include "platform/services/text_glyphs.h"
+#include "rooms_level3.h"
 #include "text_log.h"
 #include "wav_writer.h"
 
@@ -72,7 +74,7 @@ void fill_catalogue(Catalogue* catalogue) {
     add_music(catalogue);
 }
 
-bool write_texts(const fs::path& folder, std::string* error) {
+bool write_checks(const fs::path& folder, std::string* error) {
     Catalogue catalogue;
     fill_catalogue(&catalogue);
     std::error_code ec;
@@ -95,6 +97,9 @@ bool write_texts(const fs::path& folder, std::string* error) {
         ok = write_bmp24((folder / under).string(), log.under, error);
     }
     if (std::fclose(list) != 0 && ok) return *error = "cannot write " + (folder / "texts.txt").string(), false;
+    for (int room = 0; room < LEVEL3_ROOMS && ok; ++room)
+        ok = write_bmp24((folder / ("floor-" + std::to_string(room) + ".bmp")).string(), level3_floor_picture(room),
+                         error);
     return ok;
 }
 
@@ -103,12 +108,12 @@ bool write_texts(const fs::path& folder, std::string* error) {
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr,
-                     "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR | assetgen --texts DIR\n");
+                     "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR | assetgen --checks DIR\n");
         return 2;
     }
-    if (argc == 3 && (std::string(argv[1]) == "--icons" || std::string(argv[1]) == "--texts")) {
+    if (argc == 3 && (std::string(argv[1]) == "--icons" || std::string(argv[1]) == "--checks")) {
         std::string error;
-        if (std::string(argv[1]) == "--icons" ? write_icons(argv[2], &error) : write_texts(argv[2], &error)) return 0;
+        if (std::string(argv[1]) == "--icons" ? write_icons(argv[2], &error) : write_checks(argv[2], &error)) return 0;
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
