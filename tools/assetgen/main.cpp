@@ -3,7 +3,8 @@
 // assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
 // assetgen --checks DIR: writes what the tests check the pictures against: every text the pictures
 // draw (DIR/texts.txt: picture, box, colour, words) with what lay under each (DIR/under-N.bmp),
-// and the floor alone of each room of the robot building (DIR/floor-N.bmp).
+// the floor alone of each room of the robot building (DIR/floor-N.bmp), and what hangs on the walls
+// of Level 2's rooms (DIR/level2-walls.txt: room, what, box).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "draw_kit.h"
 #include "icons.h"
 #include "platform/services/text_glyphs.h"
+#include "rooms_level2.h"
 #include "rooms_level3.h"
 #include "text_log.h"
 #include "wav_writer.h"
@@ -100,6 +102,17 @@ bool write_checks(const fs::path& folder, std::string* error) {
     for (int room = 0; room < LEVEL3_ROOMS && ok; ++room)
         ok = write_bmp24((folder / ("floor-" + std::to_string(room) + ".bmp")).string(), level3_floor_picture(room),
                          error);
+    std::FILE* walls = std::fopen((folder / "level2-walls.txt").c_str(), "w");
+    if (!walls) return *error = "cannot write " + (folder / "level2-walls.txt").string(), false;
+    for (int room = 0; room < 9; ++room) {
+        RoomDressing dressing;
+        level2_color_picture(room, &dressing);
+        for (const auto& [what, boxes] : {std::pair{"window", &dressing.windows}, std::pair{"lamp", &dressing.lamps},
+                                          std::pair{"thing", &dressing.things}})
+            for (const RoomBox& b : *boxes)
+                std::fprintf(walls, "%d %s %d %d %d %d\n", room, what, b.x0, b.y0, b.x1, b.y1);
+    }
+    if (std::fclose(walls) != 0 && ok) return *error = "cannot write " + (folder / "level2-walls.txt").string(), false;
     return ok;
 }
 
