@@ -1,15 +1,18 @@
 // The robot building's rooms as art: nothing stands or hangs where the mask lets the player
-// through, and no flat colour covers much of a room (the street's largest covers under a tenth of
-// its picture), so each room's floor has texture, shading and shadows.
+// through, no flat colour covers much of a room (the street's largest covers under a tenth of
+// its picture), so each room's floor has texture, shading and shadows; and its robots and cookies
+// stand apart from every floor, the giant filling its cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "asset_files.h"
 #include "audio_fixtures.h"
 #include "headless_display.h"
+#include "text_contrast.h"
 
 namespace {
 
@@ -68,6 +71,70 @@ TEST(RoomArt, NoFlatColourCoversMoreThanAFifthOfAnyRoom) {
         ASSERT_TRUE(load_picture(BRINDLEWAY_ASSET_DIR, name, &picture)) << name;
         EXPECT_LE(largest_colour_share(picture), 0.20) << name;
     }
+}
+
+uint32_t color_of(uint16_t p) {
+    return (p >> 11) * 255 / 31 | ((p >> 5) & 63) * 255 / 63 << 8 | (p & 31) * 255 / 31 << 16;
+}
+
+struct Figure {
+    std::vector<uint32_t> edge;  // the colours of the outer three pixels of its first cell
+    int width = 0, height = 0;   // of what it covers in that cell
+};
+
+Figure first_cell(const std::string& name) {
+    const AssetEntry* e = find_asset(name);
+    LoadedPicture sheet;
+    EXPECT_TRUE(e && load_picture(BRINDLEWAY_ASSET_DIR, name, &sheet)) << name;
+    Figure f;
+    if (!e || sheet.pixels.empty()) return f;
+    constexpr uint16_t KEY = 0xF81F;
+    auto key = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= e->cell_width || y >= e->cell_height ||
+               at(sheet, e->cell_x(0) + x, e->cell_y(0) + y) == KEY;
+    };
+    int x0 = e->cell_width, x1 = -1, y0 = e->cell_height, y1 = -1;
+    for (int y = 0; y < e->cell_height; y++)
+        for (int x = 0; x < e->cell_width; x++) {
+            if (key(x, y)) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            bool near_key = false;
+            for (int dy = -3; dy <= 3; dy++)
+                for (int dx = -3; dx <= 3; dx++) near_key = near_key || key(x + dx, y + dy);
+            if (near_key) f.edge.push_back(color_of(at(sheet, e->cell_x(0) + x, e->cell_y(0) + y)));
+        }
+    f.width = x1 - x0 + 1;
+    f.height = y1 - y0 + 1;
+    return f;
+}
+
+// Over any floor pixel, some colour of the figure's edge differs from it by 3:1 or more (WCAG's
+// ratio for shapes that must be told apart).
+TEST(RoomArt, RobotsAndCookiesStandApartFromEveryFloor) {
+    HeadlessDisplay display;
+    TempDir dir;
+    ASSERT_TRUE(write_generator_checks(dir.path("checks")));
+    for (const char* name : {"l3spinrobot.BMP", "l3giantspinrobot.BMP", "l3cookies.BMP"}) {
+        const Figure figure = first_cell(name);
+        ASSERT_FALSE(figure.edge.empty()) << name;
+        for (int room = 0; room < 11; room++) {
+            LoadedPicture floor;
+            ASSERT_TRUE(load_picture(dir.path("checks"), "floor-" + std::to_string(room) + ".bmp", &floor));
+            std::map<uint16_t, bool> seen;
+            int unclear = 0;
+            for (uint16_t p : floor.pixels) {
+                if (!seen.emplace(p, true).second) continue;
+                double best = 1;
+                for (uint32_t c : figure.edge) best = std::max(best, contrast_ratio(c, color_of(p)));
+                unclear += best < 3.0;
+            }
+            EXPECT_EQ(unclear, 0) << name << " over the floor of room " << room;
+        }
+    }
+    const Figure robot = first_cell("l3spinrobot.BMP"), giant = first_cell("l3giantspinrobot.BMP");
+    EXPECT_GE(giant.width, 44) << "the giant fills its 46 x 46 cell";
+    EXPECT_GE(giant.height, 44);
+    EXPECT_GE(giant.width * giant.height, 3.5 * robot.width * robot.height) << "and looks giant next to the others";
 }
 
 }  // namespace
