@@ -61,7 +61,7 @@ void caption(cairo_t* cr, const std::string& chapter, const std::string& words) 
 }
 
 void menu_page(cairo_t* cr) {
-    draw_street_tile(cr, true);
+    draw_street_tile(cr, false);  // the street by day, as Level 1 rides it
     placed(cr, -25, 261, 1, [&] {
         cairo_scale(cr, 295.0 / 94, 52.0 / 46);
         draw_lawn(cr);
@@ -75,9 +75,9 @@ void menu_page(cairo_t* cr) {
     placed(cr, 150, 196, 2.6, [&] { draw_rider(cr, RiderView::right, 1); });
     // The title over the sky.
     outlined_text(cr, 28, 92, "Brindleway", 68, hex(0xFFC83C), OUTLINE, 5);
-    const char* tagline = "one pizza, three buildings, no time to lose";
+    const char* tagline = "one pizza, one street, two buildings, no time to lose";
     rounded_rect(cr, 24, 106, text_width(cr, tagline, 17) + 20, 26, 13);
-    set_color(cr, BLACK, 0.55);
+    set_color(cr, OUTLINE, 0.8);
     cairo_fill(cr);
     text(cr, 34, 124, tagline, 17, hex(0xFFF0D0), true);
     // The calm panel behind the menu words (drawn by the game at x 450, y 175 + 50 i).
@@ -87,7 +87,7 @@ void menu_page(cairo_t* cr) {
     rounded_rect(cr, 430, 158, 132, 192, 14);
     fill_outlined(cr, hex(0x4874BE), 3);  // mid-tone: black and white words both read on it
     rounded_rect(cr, 200, 452, 240, 22, 11);
-    set_color(cr, BLACK, 0.45);
+    set_color(cr, OUTLINE, 0.8);
     cairo_fill(cr);
     text(cr, 320, 468, "Up, Down, Return  \xC2\xB7  Esc quits", 13, hex(0xF0F0F0), true, Align::center);
 }
@@ -96,7 +96,7 @@ void general_help(cairo_t* cr) {
     manual_page(cr, "HOW TO PLAY", "Welcome to Brindleway", 0xE8502E, "Press Escape for the menu");
     section_heading(cr, 24, 116, "The story", 0xE8502E);
     paragraph(cr, 24, 144, 292,
-              "Kivo delivers food on a skateboard. Tonight's order is one hot pizza for a girl on the "
+              "Kivo delivers food on a skateboard. Today's order is one hot pizza for a girl on the "
               "far side of town. Between the restaurant and her door lie a long busy street, a building "
               "flooded by a grumpy plumber, and a building full of robots.",
               16, 22, hex(0x202430));
