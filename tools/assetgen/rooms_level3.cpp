@@ -20,6 +20,7 @@ constexpr int CORRIDOR_X1 = 172;
 constexpr int FRIEZE_Y0 = 8, FRIEZE_Y1 = 54;
 constexpr int FOOTBOARD_Y = 452;
 constexpr int ALCOVE_X0 = 86, ALCOVE_X1 = 142;  // room 10's, behind the second girl at x 101
+constexpr int BOXED_ROOM = 4;                   // the boxes stand in its doorway up
 
 struct Exits {
     bool left, right, up, down;
@@ -195,9 +196,11 @@ Picture level3_room_picture(int room) {
     }
     paint_wall_things(cr, room, plan.wall);
     // The room's name on a dark plate in the middle under the frieze; over a doorway up it hangs
-    // from the lintel.
-    const double plate_w = text_width(cr, plan.name, 17) + 28, plate_x = 320 - plate_w / 2;
-    if (EXITS[room].up)
+    // from the lintel. The great hall's doorway up holds the boxes, which would hide it: there it
+    // is in the middle of the wall left of the doorway.
+    const double plate_w = text_width(cr, plan.name, 17) + 28,
+                 plate_x = (room == BOXED_ROOM ? DOOR_X0 / 2.0 : 320) - plate_w / 2;
+    if (EXITS[room].up && room != BOXED_ROOM)
         for (double hx : {plate_x + 10, plate_x + plate_w - 12}) {
             cairo_rectangle(cr, hx, FRIEZE_Y1, 2, 6);
             set_color(cr, OUTLINE);
@@ -205,7 +208,7 @@ Picture level3_room_picture(int room) {
         }
     rounded_rect(cr, plate_x, 60, plate_w, 26, 6);
     fill_outlined(cr, darker(plan.wall, 0.65), 2);
-    text(cr, 320, 79, plan.name, 17, lighter(plan.wall, 0.85), true, Align::center);
+    text(cr, plate_x + plate_w / 2, 79, plan.name, 17, lighter(plan.wall, 0.85), true, Align::center);
     return opaque_picture(canvas.surface);
 }
 

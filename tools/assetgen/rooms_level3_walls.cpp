@@ -143,7 +143,8 @@ void paint_side_things(cairo_t* cr, int room, int x0, int y0, int x1, int y1, Rg
 }
 
 // Every room keeps its things out of columns 230..410 (its name) when it has no doorway up,
-// and out of 252..388 (the doorway, its name hung over it) when it has one.
+// and out of 252..388 (the doorway, its name hung over it) when it has one; the great hall, whose
+// doorway the boxes fill, also out of 64..196 (its name).
 void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
     const Rgb gilt = hex(0xC8A040), wood = hex(0x8A5A34);
     switch (room) {
@@ -181,9 +182,6 @@ void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
             break;
         case 4:  // Great hall
             banner(cr, 34, hex(0xB03838), gilt);
-            banner(cr, 84, hex(0x3858A8), gilt);
-            framed(cr, 118, 34, 22, gilt, hex(0x4A3A38), hex(0x3C8A4C), true);
-            banner(cr, 168, hex(0xB03838), gilt);
             shield(cr, 214, hex(0x3858A8), gilt);
             shield(cr, 240, hex(0xB03838), gilt);
             framed(cr, 398, 34, 22, gilt, hex(0x4A3A38), hex(0x3858A8), true);
