@@ -362,6 +362,14 @@ void robot_lair(cairo_t* cr, const RoomPlan& plan) {
     }
 }
 
+// Lays a gradient (already given its stops) over the whole picture.
+void wash(cairo_t* cr, cairo_pattern_t* gradient) {
+    cairo_rectangle(cr, 0, 0, 640, 480);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
 // The room lit from its middle: darker toward the walls and corners, shaded under the back wall
 // and along the side walls.
 void lighting(cairo_t* cr) {
@@ -369,10 +377,7 @@ void lighting(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.08);
     cairo_pattern_add_color_stop_rgba(light, 0.5, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0.3);
-    cairo_rectangle(cr, 0, 0, 640, 480);
-    cairo_set_source(cr, light);
-    cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    wash(cr, light);
     struct Shade {
         double x0, y0, x1, y1;
     };
@@ -380,10 +385,7 @@ void lighting(cairo_t* cr) {
         cairo_pattern_t* shade = cairo_pattern_create_linear(s.x0, s.y0, s.x1, s.y1);
         cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.32);
         cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-        cairo_rectangle(cr, 0, 0, 640, 480);
-        cairo_set_source(cr, shade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shade);
+        wash(cr, shade);
     }
 }
 
