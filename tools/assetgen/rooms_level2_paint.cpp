@@ -33,15 +33,55 @@ void box_path(cairo_t* cr, const RoomBox& b, double inset = 0) {
 double width_of(const RoomBox& b) { return b.x1 - b.x0 + 1; }
 double height_of(const RoomBox& b) { return b.y1 - b.y0 + 1; }
 
+// Each room of a storey its own paper: stripes, a diamond trellis or small flowers; the cellar's
+// walls are painted blocks.
+void paper_pattern(cairo_t* cr, int room, Rgb paper) {
+    const Rgb figure = darker(paper, 0.06);
+    if (room >= 6) {
+        for (int row = 0; row * 24 < 480; ++row)
+            for (double x = (row % 2) * -24; x < 640; x += 48) {
+                cairo_rectangle(cr, x + 1, row * 24 + 1, 46, 22);
+                set_color(cr, row % 3 == room % 3 ? figure : lighter(paper, 0.04));
+                cairo_fill(cr);
+            }
+        return;
+    }
+    switch (room % 3) {
+        case 0:
+            for (double x = 8; x < 640; x += 40) {
+                cairo_rectangle(cr, x, 0, 16, 480);
+                set_color(cr, figure);
+                cairo_fill(cr);
+            }
+            break;
+        case 1:
+            cairo_set_line_width(cr, 2);
+            set_color(cr, figure);
+            for (double d = -480; d < 640; d += 36) {
+                cairo_move_to(cr, d, 0);
+                cairo_line_to(cr, d + 480, 480);
+                cairo_move_to(cr, d + 480, 0);
+                cairo_line_to(cr, d, 480);
+            }
+            cairo_stroke(cr);
+            break;
+        default:
+            for (double y = 20; y < 480; y += 40)
+                for (double x = 20 + (static_cast<int>(y / 40) % 2) * 20; x < 640; x += 40)
+                    for (int petal = 0; petal < 4; ++petal) {
+                        circle_path(cr, x + 3 * std::cos(petal * M_PI / 2), y + 3 * std::sin(petal * M_PI / 2), 2.6);
+                        set_color(cr, darker(paper, 0.1));
+                        cairo_fill(cr);
+                    }
+            break;
+    }
+}
+
 void wallpaper(cairo_t* cr, int room) {
     const Rgb paper = WALLPAPER[room / 3];
     set_color(cr, paper);
     cairo_paint(cr);
-    for (double x = 8; x < 640; x += 40) {
-        cairo_rectangle(cr, x, 0, 16, 480);
-        set_color(cr, darker(paper, 0.05));
-        cairo_fill(cr);
-    }
+    paper_pattern(cr, room, paper);
     // A dado rail and, below it, a darker panel.
     cairo_rectangle(cr, 0, 330, 640, 134);
     set_color(cr, darker(paper, 0.12));
