@@ -166,28 +166,4 @@ TEST_F(PictureTest, WheelsAndFeetReachTheGroundWhereTheGameTestsContact) {
     }
 }
 
-TEST_F(PictureTest, Level3FurnitureAndWallThingsStayWhereTheMasksBlock) {
-    // Between the shade under the back wall and the footboard, every pixel the player can walk on
-    // shows one of the floor's two tiles: nothing stands or hangs where the mask lets him through.
-    constexpr int FIRST_ROW = 120, LAST_ROW = 451;
-    for (int room = 0; room <= 10; ++room) {
-        SCOPED_TRACE(room);
-        Loaded picture, mask;
-        ASSERT_TRUE(load(*find_asset("l3room" + std::to_string(room) + ".bmp"), &picture));
-        ASSERT_TRUE(load(*find_asset("l3maskroom" + std::to_string(room) + ".bmp"), &mask));
-        std::map<uint16_t, int> floor_colours;
-        int blocked = 0;
-        for (int y = FIRST_ROW; y <= LAST_ROW; ++y)
-            for (int x = 0; x < 640; ++x) {
-                if (mask.at(x, y) == 0xFFFF)
-                    ++floor_colours[picture.at(x, y)];
-                else
-                    ++blocked;
-            }
-        EXPECT_GT(blocked, 0) << "a room with nothing in it";
-        EXPECT_EQ(floor_colours.size(), 2u) << "something is drawn on the open floor";
-        for (const auto& [colour, count] : floor_colours) EXPECT_GT(count, 1000) << std::hex << colour;
-    }
-}
-
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(PlayTest, FallenRiderScrollsTheStreet) {
 struct TileCase {
     float x;
     float after;
+    bool shows;  // whether any of it is on screen after the update (a tile at -639.5 starts at -640)
 };
 
 void PrintTo(const TileCase& c, std::ostream* os) { *os << "tile at " << c.x; }
@@ -110,12 +111,27 @@ TEST_P(TileTest, TilesLeapfrog) {
     street_tiles_update();
     EXPECT_EQ(street_tiles[0].x, c.after);
     EXPECT_EQ(street_tiles[1].x, 5000 - 1280);
-    EXPECT_EQ(drawn_in(0, 0, 640, 480), c.after == 0) << "only a tile at 0 covers the screen";
+    EXPECT_EQ(drawn_in(0, 0, 640, 480), c.shows) << "drawn where it is after the update";
+}
+
+// The scroll moves several pixels a frame, so a tile leaves the left edge a few pixels past -640;
+// the frame it moves round, the right edge must still be covered.
+TEST_F(PlayTest, TilesCoverTheScreenTheFrameOneMovesRound) {
+    for (float step : {1.0f, 3.0f, 5.0f}) {
+        street_tiles[0].x = -640 - step;
+        street_tiles[1].x = -step;
+        back_buffer_clear();
+        street_tiles_update();
+        EXPECT_EQ(street_tiles[0].x, 640 - step);
+        for (int column = 640 - static_cast<int>(step); column < 640; column++)
+            EXPECT_TRUE(drawn_in(column, 0, 1, 480)) << "column " << column << " after a step of " << step;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TileTest,
-                         ::testing::Values(TileCase{-640, -640}, TileCase{-640.5f, 639.5f}, TileCase{640, 640},
-                                           TileCase{640.5f, -639.5f}, TileCase{0, 0}));
+                         ::testing::Values(TileCase{-640, -640, false}, TileCase{-640.5f, 639.5f, true},
+                                           TileCase{640, 640, false}, TileCase{640.5f, -639.5f, false},
+                                           TileCase{0, 0, true}));
 
 class WheelchairTest : public Level1Test {
 protected:

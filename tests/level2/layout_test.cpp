@@ -76,15 +76,31 @@ TEST_F(LayoutTest, EveryToiletStandsOnAFloor) {
     }
 }
 
-// Each plumber walks its floor between walls and floor ends without ever leaving the room.
-TEST_F(LayoutTest, PlumbersPatrolInsideTheirRooms) {
-    level2_player.sprite.y = 2000;  // never level with a plumber
+// Each plumber walks its floor between walls and floor ends without ever leaving the room: with
+// the player never level with it, and with the player coming level and going again every so
+// often, so that throws and their counts begin and end while it walks (as a player jumping near it
+// does).
+struct Visits {
+    const char* name;
+    int level_frames, away_frames;  // 0 level frames: never level
+};
+
+void PrintTo(const Visits& v, std::ostream* os) { *os << v.name; }
+
+class PatrolTest : public LayoutTest, public ::testing::WithParamInterface<Visits> {};
+
+TEST_P(PatrolTest, PlumbersPatrolInsideTheirRooms) {
+    const Visits visits = GetParam();
     for (int room : {0, 2, 3, 5, 6, 7, 8}) {
         plumber.place_for_room(room);
+        plumber.fire_timer = 0;
         const float y = plumber.sprite.y;
         float lowest = plumber.sprite.x, highest = plumber.sprite.x;
         int turns = 0, last_direction = plumber.direction;
         for (int i = 0; i < 1500; i++) {
+            const bool level = i % (visits.level_frames + visits.away_frames) < visits.level_frames;
+            level2_player.sprite.x = 20;
+            level2_player.sprite.y = level ? y + plumber.sprite.height / 2 - 30 : 2000;
             back_buffer_lock();
             image_draw(&level2.scan_images[room], back_buffer_memory, back_buffer_pitch, 1);
             plumber.check_walls();
@@ -96,11 +112,18 @@ TEST_F(LayoutTest, PlumbersPatrolInsideTheirRooms) {
             lowest = std::min(lowest, plumber.sprite.x);
             highest = std::max(highest, plumber.sprite.x);
         }
-        EXPECT_GE(turns, 2) << "room " << room;
+        if (visits.level_frames == 0) {
+            EXPECT_GE(turns, 2) << "room " << room;
+        }
         EXPECT_GE(lowest, 0) << "room " << room;
         EXPECT_LE(highest + plumber.sprite.width, 640) << "room " << room;
         EXPECT_EQ(plumber.sprite.y, y) << "room " << room;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Player, PatrolTest,
+                         ::testing::Values(Visits{"NeverLevel", 0, 1}, Visits{"LevelNowAndThen", 20, 15},
+                                           Visits{"LevelBriefly", 3, 40}),
+                         [](const ::testing::TestParamInfo<Visits>& info) { return info.param.name; });
 
 }  // namespace

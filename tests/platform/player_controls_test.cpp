@@ -86,6 +86,33 @@ TEST(PlayerControls, ANoticeIsDrawnOnACopyAndTheGamesFrameStaysAsItWas) {
     platform::use_virtual_clock(false);
 }
 
+// The levels write their timer, distance and health along the top (Level 3's lines of dialogue
+// too) and Level 3 its health at the bottom right: even the longest notice keeps out of them.
+TEST(PlayerControls, ANoticeKeepsOffEveryLevelsCounters) {
+    platform::use_virtual_clock(true);
+    ASSERT_TRUE(platform::notices_open(640, 480));
+    std::vector<uint16_t> frame(640 * 480, 0x1234);
+    const std::string longest(200, 'W');
+    for (const std::string& notice : {std::string("Sound off"), std::string("Music 100%"), longest}) {
+        platform::show_notice(notice.c_str());
+        int pitch = 0;
+        const uint16_t* shown = platform::with_notice(frame.data(), 640 * 2, &pitch);
+        const platform::Rect counters[] = {{0, 0, 640, 45}, {520, 455, 640, 480}};
+        int changed = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                if (shown[y * (pitch / 2) + x] == 0x1234) continue;
+                ++changed;
+                for (const platform::Rect& r : counters)
+                    ASSERT_FALSE(x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+                        << notice << " at (" << x << ", " << y << ")";
+            }
+        EXPECT_GT(changed, 500) << notice;
+    }
+    platform::notices_close();
+    platform::use_virtual_clock(false);
+}
+
 TEST(PlayerControls, AScreenshotIsTheLastFrameAsAPngInAFolderMadeForIt) {
     platform::PixelSurface* picture = platform::surface_new(640, 480);
     int pitch = 0;

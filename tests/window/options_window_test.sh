@@ -36,9 +36,9 @@ sleep 0.3
 xdotool keydown Up; sleep 0.6; xdotool keyup Up
 xdotool key space
 sleep 0.3
-# White pixels in the notice's corner of the picture.
+# White pixels in the notice's corner of the picture (bottom left, clear of every level's counters).
 corner_white() {
-  convert "$1" -crop "150x30+$((X + 8))+$((Y + 8))" +repage -fuzz 4% -fill black +opaque white \
+  convert "$1" -crop "150x30+$((X + 8))+$((Y + HEIGHT - 38))" +repage -fuzz 4% -fill black +opaque white \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 import -window root "$work/before.png"

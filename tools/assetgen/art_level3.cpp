@@ -25,20 +25,30 @@ Picture wizard_sheet(const AssetEntry& e) {
     return sprite_sheet(e, [facing](cairo_t* cr, int column, int) { draw_wizard(cr, facing, column); });
 }
 
-// The giant is the same robot, twice the size and angrier.
+// The giant is the same robot filling its whole cell: a bigger, rounder dome in an armour ring,
+// horns and a wide angry visor: the boss of the building.
 void giant_robot(cairo_t* cr, double spin) {
-    cairo_scale(cr, 2, 2);
-    draw_spin_robot(cr, spin);
-    // Horns on the dome and a wide angry visor: the boss of the building.
+    cairo_translate(cr, -4.4, -2.4);
+    cairo_scale(cr, 2.22, 2.04);
+    draw_spin_robot_sized(cr, spin, 7.2, 0.98);
+    circle_path(cr, 11.5, 12.5, 7.2);
+    cairo_set_line_width(cr, 1.6);
+    set_color(cr, hex(0x5A6478));
+    cairo_stroke(cr);
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, 11.5 + side * 3.2, 8.2);
-        cairo_line_to(cr, 11.5 + side * 6.8, 3.0);
-        cairo_line_to(cr, 11.5 + side * 5.6, 9.6);
+        cairo_move_to(cr, 11.5 + side * 3.6, 7.2);
+        cairo_line_to(cr, 11.5 + side * 7.6, 2.4);
+        cairo_line_to(cr, 11.5 + side * 6.6, 8.8);
         cairo_close_path(cr);
         fill_outlined(cr, hex(0xB01818), 0.7);
     }
-    rounded_rect(cr, 6.5, 9.5, 10, 4, 1.5);
+    rounded_rect(cr, 5.5, 10.5, 12, 4.4, 1.6);
     fill_outlined(cr, hex(0xFF2010), 0.6);
+    for (double ex : {8.6, 14.4}) {
+        circle_path(cr, ex, 12.7, 1.1);
+        set_color(cr, hex(0xFFE8A0));
+        cairo_fill(cr);
+    }
 }
 
 }  // namespace

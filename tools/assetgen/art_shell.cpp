@@ -56,12 +56,12 @@ void speech_bubble(cairo_t* cr, double x, double y, double w, double h, double b
 
 void caption(cairo_t* cr, const std::string& chapter, const std::string& words) {
     panel(cr, 24, 330, 592, 92, 0xFFF6DC);
-    text(cr, 42, 356, chapter, 17, hex(0xE8502E), true);
+    text(cr, 42, 356, chapter, 17, ink_of(0xE8502E), true);
     paragraph(cr, 42, 380, 556, words, 16, 20, hex(0x202430), false);
 }
 
 void menu_page(cairo_t* cr) {
-    draw_street_tile(cr, true);
+    draw_street_tile(cr, false);  // the street by day, as Level 1 rides it
     placed(cr, -25, 261, 1, [&] {
         cairo_scale(cr, 295.0 / 94, 52.0 / 46);
         draw_lawn(cr);
@@ -75,15 +75,19 @@ void menu_page(cairo_t* cr) {
     placed(cr, 150, 196, 2.6, [&] { draw_rider(cr, RiderView::right, 1); });
     // The title over the sky.
     outlined_text(cr, 28, 92, "Brindleway", 68, hex(0xFFC83C), OUTLINE, 5);
-    text(cr, 34, 124, "one pizza, three buildings, no time to lose", 17, hex(0xFFF0D0), true);
+    const char* tagline = "one pizza, one street, two buildings, no time to lose";
+    rounded_rect(cr, 24, 106, text_width(cr, tagline, 17) + 20, 26, 13);
+    set_color(cr, OUTLINE, 0.8);
+    cairo_fill(cr);
+    text(cr, 34, 124, tagline, 17, hex(0xFFF0D0), true);
     // The calm panel behind the menu words (drawn by the game at x 450, y 175 + 50 i).
     rounded_rect(cr, 434, 163, 132, 192, 14);
     set_color(cr, BLACK, 0.35);
     cairo_fill(cr);
     rounded_rect(cr, 430, 158, 132, 192, 14);
-    fill_outlined(cr, hex(0x6F8CB8), 3);
+    fill_outlined(cr, hex(0x4874BE), 3);  // mid-tone: black and white words both read on it
     rounded_rect(cr, 200, 452, 240, 22, 11);
-    set_color(cr, BLACK, 0.45);
+    set_color(cr, OUTLINE, 0.8);
     cairo_fill(cr);
     text(cr, 320, 468, "Up, Down, Return  \xC2\xB7  Esc quits", 13, hex(0xF0F0F0), true, Align::center);
 }
@@ -92,7 +96,7 @@ void general_help(cairo_t* cr) {
     manual_page(cr, "HOW TO PLAY", "Welcome to Brindleway", 0xE8502E, "Press Escape for the menu");
     section_heading(cr, 24, 116, "The story", 0xE8502E);
     paragraph(cr, 24, 144, 292,
-              "Kivo delivers food on a skateboard. Tonight's order is one hot pizza for a girl on the "
+              "Kivo delivers food on a skateboard. Today's order is one hot pizza for a girl on the "
               "far side of town. Between the restaurant and her door lie a long busy street, a building "
               "flooded by a grumpy plumber, and a building full of robots.",
               16, 22, hex(0x202430));
@@ -115,7 +119,7 @@ void general_help(cairo_t* cr) {
 
 // The lower halves of the level help pages: what to watch out for, and how to get on.
 void level1_watch_out(cairo_t* cr, uint32_t accent) {
-    text(cr, 340, 262, "A fall costs you six seconds.", 16, hex(accent), true);
+    text(cr, 340, 262, "A fall costs you six seconds.", 16, ink_of(accent), true);
     section_heading(cr, 24, 282, "Watch out", accent);
     auto hazard = [&](double x, double y, const std::string& words, const std::function<void()>& icon) {
         placed(cr, x, y, 1, icon);
@@ -145,7 +149,7 @@ void level1_watch_out(cairo_t* cr, uint32_t accent) {
 void level2_watch_out(cairo_t* cr, uint32_t accent) {
     paragraph(cr, 24, 294, 592,
               "Ladders: jump to catch one and climb with \xE2\x86\x91 (at its foot \xE2\x86\x91 does nothing).", 16, 22,
-              hex(accent));
+              ink_of(accent));
     section_heading(cr, 24, 336, "Watch out", accent);
     placed(cr, 24, 344, 0.9, [&] { draw_plumber(cr, true, 1); });
     paragraph(cr, 100, 368, 200, "The plumber throws at you. Throw back!", 16, 22, hex(0x202430));
@@ -165,6 +169,10 @@ void level3_how(cairo_t* cr, uint32_t accent) {
               "Talk to the wizard, the girls and the janitor. Help them, and the boxes in the way move.", 16, 22,
               hex(0x202430));
 }
+
+// A level's help page comes up before the level, where Return starts it, or from the menu's Help,
+// where Return takes the entry the menu has highlighted; Escape opens the menu from both.
+constexpr const char* START_HINT = "Return: play, or the menu's choice  \xC2\xB7  Escape: menu";
 
 struct KeyLine {
     const char* keys;
@@ -186,7 +194,7 @@ const LevelHelp LEVEL_HELP[3] = {
     {"LEVEL 1",
      "The Street",
      0x2F6FE0,
-     "Press Return to start",
+     START_HINT,
      {{"\xE2\x86\x90 \xE2\x86\x92", "ride and brake"},
       {"\xE2\x86\x91 \xE2\x86\x93", "move up and down"},
       {"_", "jump"}},
@@ -208,7 +216,7 @@ const LevelHelp LEVEL_HELP[3] = {
     {"LEVEL 3",
      "The Robot Building",
      0x7A5AC8,
-     "Press Return to start",
+     START_HINT,
      {{"\xE2\x86\x90 \xE2\x86\x92 \xE2\x86\x91 \xE2\x86\x93", "walk"}, {"_", "throw cookies"}, {"Return", "talk"}},
      "Bring the food to the girl who ordered it. A giant robot guards her room.",
      level3_how},
@@ -310,7 +318,7 @@ void about_page(cairo_t* cr) {
               "down a long street, climb a flooding building, and outwit a building full of robots, all "
               "before the food gets cold.",
               17, 24, hex(0x202430));
-    text(cr, 24, 222, "Made by the Brindleway team.", 18, hex(0xE8502E), true);
+    text(cr, 24, 222, "Made by the Brindleway team.", 18, ink_of(0xE8502E), true);
     section_heading(cr, 24, 268, "Menu keys", 0xF08C28);
     double y = 302;
     y = key_row(cr, 24, y, "\xE2\x86\x91 \xE2\x86\x93", "choose START, HELP, ABOUT or QUIT");

@@ -563,5 +563,5 @@ void draw_pizza_box(cairo_t* cr, double x, double y, double w) {
     fill_outlined(cr, hex(0xF4E6C8), w * 0.03);
     cairo_rectangle(cr, x, y + h, w * 0.88, h * 0.7);
     fill_outlined(cr, hex(0xD8B884), w * 0.03);
-    text(cr, x + w * 0.5, y + h * 0.78, "PIZZA", w * 0.14, hex(0xD03020), true, Align::center);
+    text(cr, x + w * 0.5, y + h * 0.78, "PIZZA", w * 0.14, hex(0xA01810), true, Align::center);
 }

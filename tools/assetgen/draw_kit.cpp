@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "text_log.h"
+
 const Rgb OUTLINE = {0x1E / 255.0, 0x1A / 255.0, 0x24 / 255.0};
 const Rgb WHITE = {1, 1, 1};
 const Rgb BLACK = {0, 0, 0};
@@ -115,6 +117,7 @@ void text(cairo_t* cr, double x, double y, const std::string& s, double size, Rg
     select_font(cr, size, bold);
     set_color(cr, c);
     cairo_move_to(cr, aligned_x(cr, x, s, align), y);
+    note_text(cr, s, c, nullptr);
     cairo_show_text(cr, s.c_str());
     cairo_new_path(cr);
 }
@@ -130,6 +133,7 @@ void outlined_text(cairo_t* cr, double x, double y, const std::string& s, double
                    double edge_width, Align align) {
     select_font(cr, size, true);
     cairo_move_to(cr, aligned_x(cr, x, s, align), y);
+    note_text(cr, s, fill, &edge);
     cairo_text_path(cr, s.c_str());
     set_color(cr, edge);
     cairo_set_line_width(cr, edge_width * 2);

@@ -299,9 +299,25 @@ void draw_janitor(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// A light rim around a shape, laid under it: with the dark outline on both sides once the sheet
+// is cut, the figure stands apart from every floor, light or dark.
+void rim(cairo_t* cr, double width) {
+    cairo_set_line_width(cr, width);
+    set_color(cr, hex(0xFFF4C8));
+    cairo_stroke(cr);
+}
+
 void draw_cookie(cairo_t* cr, int turn) {
-    circle_path(cr, 3.5, 3.5, 2.9);
-    fill_outlined(cr, lighter(COOKIE, 0.15), 1.2);
+    // Too small for a rim round its outline: a dark edge and a light ring inside it fill the cell.
+    circle_path(cr, 3.5, 3.5, 3.6);
+    set_color(cr, OUTLINE);
+    cairo_fill(cr);
+    circle_path(cr, 3.5, 3.5, 2.7);
+    set_color(cr, hex(0xFFF4C8));
+    cairo_fill(cr);
+    circle_path(cr, 3.5, 3.5, 1.9);
+    set_color(cr, lighter(COOKIE, 0.15));
+    cairo_fill(cr);
     const double a = turn * M_PI / 2;
     cairo_rectangle(cr, 3.5 + 1.4 * std::cos(a) - 0.7, 3.5 + 1.4 * std::sin(a) - 0.7, 1.4, 1.4);
     cairo_rectangle(cr, 3.5 - 1.2 * std::cos(a + 1) - 0.6, 3.5 - 1.2 * std::sin(a + 1) - 0.6, 1.2, 1.2);
@@ -327,34 +343,44 @@ void draw_box(cairo_t* cr) {
     text(cr, 32, 57, "THIS SIDE UP", 6.5, darker(card, 0.6), true, Align::center);
 }
 
-void draw_spin_robot(cairo_t* cr, double spin) {
+void draw_spin_robot_sized(cairo_t* cr, double spin, double dome, double squash) {
     // Hazard-orange blades around a dark steel dome, seen from above at an angle, all in a heavy
-    // outline so the robot stands out on every floor.
-    for (int i = 0; i < 3; ++i) {
-        double a = spin + i * 2 * M_PI / 3;
+    // outline over a light rim so the robot stands out on every floor.
+    auto blade = [&](int i) {
         cairo_save(cr);
         cairo_translate(cr, 11.5, 12.5);
-        cairo_scale(cr, 1, 0.8);
-        cairo_rotate(cr, a);
-        rounded_rect(cr, 3, -2.6, 8.2, 5.2, 1.8);
+        cairo_scale(cr, 1, squash);
+        cairo_rotate(cr, spin + i * 2 * M_PI / 3);
+        rounded_rect(cr, 3, -2.6, 7.4, 5.2, 1.8);
         cairo_restore(cr);
+    };
+    for (int i = 0; i < 3; ++i) {
+        blade(i);
+        rim(cr, 3.6);
+    }
+    circle_path(cr, 11.5, 12.5, dome);
+    rim(cr, 3.6);
+    for (int i = 0; i < 3; ++i) {
+        blade(i);
         fill_outlined(cr, hex(0xFF8A1C), 1.6);
     }
-    circle_path(cr, 11.5, 12.5, 5.6);
-    fill_gradient_outlined(cr, 6, hex(0x8A96AA), 19, hex(0x2E3648), 1.6);
+    circle_path(cr, 11.5, 12.5, dome);
+    fill_gradient_outlined(cr, 12.5 - dome, hex(0x8A96AA), 12.5 + dome + 1.4, hex(0x2E3648), 1.6);
     rounded_rect(cr, 8, 10.2, 7, 3, 1.3);
     fill_outlined(cr, hex(0xFF2A1A), 1.0);
     cairo_rectangle(cr, 9, 10.8, 1.6, 1);  // the eye's glint
     set_color(cr, hex(0xFFD0C0));
     cairo_fill(cr);
-    cairo_move_to(cr, 11.5, 6.9);
-    cairo_line_to(cr, 11.5, 2.5);
+    cairo_move_to(cr, 11.5, 12.5 - dome + 1.3);
+    cairo_line_to(cr, 11.5, 3.2);
     set_color(cr, OUTLINE);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    circle_path(cr, 11.5, 2.3, 1.5);
+    circle_path(cr, 11.5, 3.0, 1.5);
     fill_outlined(cr, hex(0xFFE040), 1.0);
 }
+
+void draw_spin_robot(cairo_t* cr, double spin) { draw_spin_robot_sized(cr, spin, 5.6, 0.8); }
 
 void draw_girl(cairo_t* cr, int step) {
     const Rgb dress = hex(0xF06A3C);

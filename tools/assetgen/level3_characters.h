@@ -19,5 +19,8 @@ void draw_cookie(cairo_t* cr, int turn);
 void draw_box(cairo_t* cr);
 // A spinning robot (23 x 23 units); spin turns its blades.
 void draw_spin_robot(cairo_t* cr, double spin);
+// The same robot with a dome of the given radius, its blades' circle squashed to `squash` of its
+// height (0.8 for the ordinary robots).
+void draw_spin_robot_sized(cairo_t* cr, double spin, double dome, double squash);
 // The girl who ordered the food (20 x 44), facing the viewer.
 void draw_girl(cairo_t* cr, int step);

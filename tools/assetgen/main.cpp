@@ -1,6 +1,10 @@
 // assetgen ASSET_DIR [STAMP]: writes every file of the manifest, one contact sheet per group and the
 // page's glyph file, then the build's stamp for the folder when one is named.
 // assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
+// assetgen --checks DIR: writes what the tests check the pictures against: every text the pictures
+// draw (DIR/texts.txt: picture, box, colour, words) with what lay under each (DIR/under-N.bmp),
+// the floor alone of each room of the robot building (DIR/floor-N.bmp), and what hangs on the walls
+// of Level 2's rooms (DIR/level2-walls.txt: room, what, box).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +16,9 @@
 #include "draw_kit.h"
 #include "icons.h"
 #include "platform/services/text_glyphs.h"
+#include "rooms_level2.h"
+#include "rooms_level3.h"
+#include "text_log.h"
 #include "wav_writer.h"
 
 namespace fs = std::filesystem;
@@ -60,27 +67,72 @@ bool write_glyph_file(const fs::path& path, std::string* error) {
     return write_bytes(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), error);
 }
 
+void fill_catalogue(Catalogue* catalogue) {
+    add_shell_pictures(catalogue);
+    add_level1_pictures(catalogue);
+    add_level2_pictures(catalogue);
+    add_level3_pictures(catalogue);
+    add_sounds(catalogue);
+    add_music(catalogue);
+}
+
+bool write_checks(const fs::path& folder, std::string* error) {
+    Catalogue catalogue;
+    fill_catalogue(&catalogue);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::FILE* list = std::fopen((folder / "texts.txt").c_str(), "w");
+    if (!list) return *error = "cannot write " + (folder / "texts.txt").string(), false;
+    int noted = 0;
+    bool ok = true;
+    for (const AssetEntry& entry : asset_manifest()) {
+        if (entry.kind != AssetKind::picture || !ok) continue;
+        TextLog log;
+        set_text_log(&log);
+        catalogue.pictures.at(entry.pattern)(entry);
+        set_text_log(nullptr);
+        if (log.texts.empty()) continue;
+        const std::string under = "under-" + std::to_string(noted++) + ".bmp";
+        for (const TextSeen& t : log.texts)
+            std::fprintf(list, "%s\t%s\t%d %d %d %d %06X\t%s\n", entry.name.c_str(), under.c_str(), t.x, t.y, t.width,
+                         t.height, t.color, t.words.c_str());
+        ok = write_bmp24((folder / under).string(), log.under, error);
+    }
+    if (std::fclose(list) != 0 && ok) return *error = "cannot write " + (folder / "texts.txt").string(), false;
+    for (int room = 0; room < LEVEL3_ROOMS && ok; ++room)
+        ok = write_bmp24((folder / ("floor-" + std::to_string(room) + ".bmp")).string(), level3_floor_picture(room),
+                         error);
+    std::FILE* walls = std::fopen((folder / "level2-walls.txt").c_str(), "w");
+    if (!walls) return *error = "cannot write " + (folder / "level2-walls.txt").string(), false;
+    for (int room = 0; room < 9; ++room) {
+        RoomDressing dressing;
+        level2_color_picture(room, &dressing);
+        for (const auto& [what, boxes] : {std::pair{"window", &dressing.windows}, std::pair{"lamp", &dressing.lamps},
+                                          std::pair{"thing", &dressing.things}})
+            for (const RoomBox& b : *boxes)
+                std::fprintf(walls, "%d %s %d %d %d %d\n", room, what, b.x0, b.y0, b.x1, b.y1);
+    }
+    if (std::fclose(walls) != 0 && ok) return *error = "cannot write " + (folder / "level2-walls.txt").string(), false;
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR\n");
+        std::fprintf(stderr,
+                     "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR | assetgen --checks DIR\n");
         return 2;
     }
-    if (argc == 3 && std::string(argv[1]) == "--icons") {
+    if (argc == 3 && (std::string(argv[1]) == "--icons" || std::string(argv[1]) == "--checks")) {
         std::string error;
-        if (write_icons(argv[2], &error)) return 0;
+        if (std::string(argv[1]) == "--icons" ? write_icons(argv[2], &error) : write_checks(argv[2], &error)) return 0;
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
     const fs::path root = argv[1];
     Catalogue catalogue;
-    add_shell_pictures(&catalogue);
-    add_level1_pictures(&catalogue);
-    add_level2_pictures(&catalogue);
-    add_level3_pictures(&catalogue);
-    add_sounds(&catalogue);
-    add_music(&catalogue);
+    fill_catalogue(&catalogue);
 
     ContactSheets sheets;
     std::vector<fs::path> written;

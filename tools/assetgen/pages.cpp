@@ -65,14 +65,24 @@ void manual_page(cairo_t* cr, const std::string& chapter, const std::string& tit
     cairo_rectangle(cr, 0, 78, 640, 4);
     set_color(cr, OUTLINE);
     cairo_fill(cr);
-    text(cr, 24, 28, chapter, 15, lighter(a, 0.7), true);
+    // The chapter and the game's name on dark tabs, so they read on every accent.
+    auto tab = [&](double x, double y, const std::string& label, double size, Align align) {
+        const double w = text_width(cr, label, size) + 16, left = align == Align::right ? x - w + 8 : x - 8;
+        rounded_rect(cr, left, y - size - 3, w, size + 9, (size + 9) / 2);
+        set_color(cr, OUTLINE, 0.85);
+        cairo_fill(cr);
+        text(cr, x, y, label, size, lighter(a, 0.7), true, align);
+    };
+    tab(24, 28, chapter, 15, Align::left);
     outlined_text(cr, 24, 64, title, 30, WHITE, OUTLINE, 2.5);
-    text(cr, 616, 28, "BRINDLEWAY", 13, lighter(a, 0.6), true, Align::right);
+    tab(616, 28, "BRINDLEWAY", 13, Align::right);
     press_key_line(cr, footer);
 }
 
+Rgb ink_of(uint32_t accent) { return darker(hex(accent), 0.45); }
+
 void section_heading(cairo_t* cr, double x, double y, const std::string& heading, uint32_t accent) {
-    text(cr, x, y, heading, 19, darker(hex(accent), 0.2), true);
+    text(cr, x, y, heading, 19, ink_of(accent), true);
     cairo_rectangle(cr, x, y + 5, text_width(cr, heading, 19), 2.5);
     set_color(cr, hex(accent));
     cairo_fill(cr);
@@ -112,5 +122,5 @@ void stopwatch(cairo_t* cr, double x, double y, double r) {
     cairo_line_to(cr, x, y - r * 0.65);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    text(cr, x, y + r * 0.45, "0:00", r * 0.28, hex(0xE8412F), true, Align::center);
+    text(cr, x, y + r * 0.45, "0:00", r * 0.28, hex(0xC0281A), true, Align::center);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "draw_kit.h"
+
 // A rounded banner across the top with a big title and a line under it.
 void title_banner(cairo_t* cr, const std::string& title, const std::string& subtitle);
 // The line at the bottom telling which key goes on.
@@ -17,6 +19,8 @@ double key_row(cairo_t* cr, double x, double y, const std::string& keys, const s
 // The frame of a manual page: a coloured header with the chapter and title, paper below, footer.
 void manual_page(cairo_t* cr, const std::string& chapter, const std::string& title, uint32_t accent,
                  const std::string& footer);
+// An accent colour darkened until it reads on the pages' paper.
+Rgb ink_of(uint32_t accent);
 // A heading inside a manual page.
 void section_heading(cairo_t* cr, double x, double y, const std::string& heading, uint32_t accent);
 void confetti(cairo_t* cr, unsigned seed);

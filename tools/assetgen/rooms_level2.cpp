@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int FLOOR_TOP = 464;
+constexpr int FLOOR_TOP = LEVEL2_FLOOR_TOP;
 constexpr int LAST = 639;
 
 void solid(RoomLayout* r, RoomPart part, RoomBox box) { r->solids.push_back({part, box}); }
@@ -132,6 +132,10 @@ RoomLayout level2_room_layout(int room) {
             break;
     }
     return r;
+}
+
+RoomBox level2_walk_band(const RoomBox& piece) {
+    return {piece.x0, std::max(0, piece.y0 - 74), piece.x1, piece.y0 - 1};
 }
 
 namespace {

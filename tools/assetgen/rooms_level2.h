@@ -23,6 +23,15 @@ struct RoomLayout {
     std::vector<RoomBox> ladders;
 };
 
+constexpr int LEVEL2_FLOOR_TOP = 464;  // the top row of every storey's floor
+
 RoomLayout level2_room_layout(int room);  // room 0..8
+// The rows above the top of a piece where the player (64 rows tall) or the plumber (73) stands
+// or walks on it: nothing is painted there but the piece and the wall.
+RoomBox level2_walk_band(const RoomBox& piece);
 Picture level2_scan_picture(int room);
-Picture level2_color_picture(int room);
+// What the picture of a room hangs on its wall, each thing's box on the screen.
+struct RoomDressing {
+    std::vector<RoomBox> windows, lamps, things;
+};
+Picture level2_color_picture(int room, RoomDressing* dressing = nullptr);

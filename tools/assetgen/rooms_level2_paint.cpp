@@ -2,6 +2,7 @@
 // wallpaper by storey, windows and pipes behind, then every solid piece and ladder in its place.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -32,15 +33,55 @@ void box_path(cairo_t* cr, const RoomBox& b, double inset = 0) {
 double width_of(const RoomBox& b) { return b.x1 - b.x0 + 1; }
 double height_of(const RoomBox& b) { return b.y1 - b.y0 + 1; }
 
+// Each room of a storey its own paper: stripes, a diamond trellis or small flowers; the cellar's
+// walls are painted blocks.
+void paper_pattern(cairo_t* cr, int room, Rgb paper) {
+    const Rgb figure = darker(paper, 0.06);
+    if (room >= 6) {
+        for (int row = 0; row * 24 < 480; ++row)
+            for (double x = (row % 2) * -24; x < 640; x += 48) {
+                cairo_rectangle(cr, x + 1, row * 24 + 1, 46, 22);
+                set_color(cr, row % 3 == room % 3 ? figure : lighter(paper, 0.04));
+                cairo_fill(cr);
+            }
+        return;
+    }
+    switch (room % 3) {
+        case 0:
+            for (double x = 8; x < 640; x += 40) {
+                cairo_rectangle(cr, x, 0, 16, 480);
+                set_color(cr, figure);
+                cairo_fill(cr);
+            }
+            break;
+        case 1:
+            cairo_set_line_width(cr, 2);
+            set_color(cr, figure);
+            for (double d = -480; d < 640; d += 36) {
+                cairo_move_to(cr, d, 0);
+                cairo_line_to(cr, d + 480, 480);
+                cairo_move_to(cr, d + 480, 0);
+                cairo_line_to(cr, d, 480);
+            }
+            cairo_stroke(cr);
+            break;
+        default:
+            for (double y = 20; y < 480; y += 40)
+                for (double x = 20 + (static_cast<int>(y / 40) % 2) * 20; x < 640; x += 40)
+                    for (int petal = 0; petal < 4; ++petal) {
+                        circle_path(cr, x + 3 * std::cos(petal * M_PI / 2), y + 3 * std::sin(petal * M_PI / 2), 2.6);
+                        set_color(cr, darker(paper, 0.1));
+                        cairo_fill(cr);
+                    }
+            break;
+    }
+}
+
 void wallpaper(cairo_t* cr, int room) {
     const Rgb paper = WALLPAPER[room / 3];
     set_color(cr, paper);
     cairo_paint(cr);
-    for (double x = 8; x < 640; x += 40) {
-        cairo_rectangle(cr, x, 0, 16, 480);
-        set_color(cr, darker(paper, 0.05));
-        cairo_fill(cr);
-    }
+    paper_pattern(cr, room, paper);
     // A dado rail and, below it, a darker panel.
     cairo_rectangle(cr, 0, 330, 640, 134);
     set_color(cr, darker(paper, 0.12));
@@ -57,8 +98,10 @@ void wallpaper(cairo_t* cr, int room) {
     cairo_fill(cr);
 }
 
+constexpr double WINDOW_W = 96, WINDOW_H = 120, WINDOW_Y = 150;
+
 void window(cairo_t* cr, double x, double y, int storey) {
-    rounded_rect(cr, x, y, 96, 120, 6);
+    rounded_rect(cr, x, y, WINDOW_W, WINDOW_H, 6);
     fill_outlined(cr, hex(0xF8F4EC), 3);
     cairo_rectangle(cr, x + 8, y + 8, 80, 104);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + 112);
@@ -81,14 +124,40 @@ void window(cairo_t* cr, double x, double y, int storey) {
     cairo_stroke(cr);
 }
 
-// The building's plumbing along the top of every room, dripping here and there.
+// A caged bulb hanging on its cord from the ceiling, lighting the cellar wall around it.
+void cellar_lamp(cairo_t* cr, double cx, double bottom) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, bottom, 0, cx, bottom, 90);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.93, 0.65, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.93, 0.65, 0);
+    circle_path(cr, cx, bottom, 90);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    cairo_rectangle(cr, cx - 1, 16, 2, bottom - 28);
+    set_color(cr, OUTLINE);
+    cairo_fill(cr);
+    rounded_rect(cr, cx - 6, bottom - 16, 12, 6, 2);
+    fill_outlined(cr, hex(0x50545C), 1.5);
+    circle_path(cr, cx, bottom - 3, 8);
+    fill_outlined(cr, hex(0xFFF0A8), 1.5);
+    cairo_set_line_width(cr, 1.5);
+    set_color(cr, hex(0x50545C));
+    for (double dx : {-4.0, 0.0, 4.0}) {
+        cairo_move_to(cr, cx + dx, bottom - 10);
+        cairo_line_to(cr, cx + dx * 1.6, bottom + 5);
+    }
+    cairo_stroke(cr);
+}
+
+// The building's plumbing tight under the ceiling of every room, dripping here and there: clear
+// of the head of anyone standing on the highest ledges.
 void pipes(cairo_t* cr, int room) {
-    cairo_rectangle(cr, 0, 26, 640, 10);
+    cairo_rectangle(cr, 0, 18, 640, 8);
     fill_outlined(cr, PIPE, 1.5);
     for (double x = 60 + 90 * (room % 3); x < 640; x += 210) {
-        cairo_rectangle(cr, x, 22, 14, 18);
+        cairo_rectangle(cr, x, 16, 14, 13);
         fill_outlined(cr, darker(PIPE, 0.2), 1.5);
-        ellipse_path(cr, x + 7, 52 + 6 * ((room + static_cast<int>(x)) % 3), 3, 5);
+        ellipse_path(cr, x + 7, 36 + 4 * ((room + static_cast<int>(x)) % 3), 2.5, 4);
         fill_outlined(cr, hex(0x78B8F0), 1);
     }
 }
@@ -214,30 +283,52 @@ void part(cairo_t* cr, const RoomSolid& s) {
     }
 }
 
-// Whether a rectangle keeps clear of every ladder, solid piece and window of the room, and of
-// the things already hung.
-bool clear_of(const RoomLayout& layout, const std::vector<RoomBox>& hung, double x, double y, double w, double h,
-              int room) {
-    auto meets = [&](double x0, double y0, double x1, double y1) {
-        return x < x1 + 8 && x + w > x0 - 8 && y < y1 + 8 && y + h > y0 - 8;
-    };
+// Whether a rectangle keeps clear of every ladder and solid piece of the room, of where the
+// player or the plumber stands or walks on them, and of the windows and things already hung.
+bool clear_of(const RoomLayout& layout, const std::vector<RoomBox>& hung, double x, double y, double w, double h) {
+    auto meets = [&](const RoomBox& b) { return x < b.x1 + 8 && x + w > b.x0 - 8 && y < b.y1 + 8 && y + h > b.y0 - 8; };
     for (const RoomBox& b : hung)
-        if (meets(b.x0, b.y0, b.x1, b.y1)) return false;
+        if (meets(b)) return false;
     for (const RoomBox& b : layout.ladders)
-        if (meets(b.x0, b.y0, b.x1, b.y1)) return false;
+        if (meets(b)) return false;
     for (const RoomSolid& s : layout.solids)
-        if (meets(s.box.x0, s.box.y0, s.box.x1, s.box.y1)) return false;
-    for (double wx : {150.0 + 40 * (room % 3), 330.0 + 30 * (room % 2)})
-        if (meets(wx, 150, wx + 96, 270)) return false;
+        if (meets(s.box) || meets(level2_walk_band(s.box))) return false;
     return true;
+}
+
+// Windows only above ground, two at most, where they keep clear of everything; the cellar has
+// lamps hanging from its ceiling instead. Returns how many it hung.
+size_t windows_or_lamps(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBox>* hung) {
+    static const double PLACES[] = {150, 330, 60, 420, 240, 510};
+    if (room >= 6) {
+        // Three lamps, each near its place where it keeps clear, checked from below the pipes (the
+        // cord runs down from the ceiling).
+        for (double place : {110.0, 320.0, 530.0})
+            for (double cx : {place, place - 60, place + 60})
+                if (clear_of(layout, *hung, cx - 24, 40, 48, 84)) {
+                    hung->push_back({static_cast<int>(cx - 24), 40, static_cast<int>(cx + 24), 124});
+                    cellar_lamp(cr, cx, 116);
+                    break;
+                }
+        return hung->size();
+    }
+    int placed = 0;
+    for (double x : PLACES) {
+        if (placed == 2 || !clear_of(layout, *hung, x, WINDOW_Y, WINDOW_W, WINDOW_H)) continue;
+        hung->push_back({static_cast<int>(x), static_cast<int>(WINDOW_Y), static_cast<int>(x + WINDOW_W),
+                         static_cast<int>(WINDOW_Y + WINDOW_H)});
+        window(cr, x, WINDOW_Y, 3 - room / 3);
+        ++placed;
+    }
+    return hung->size();
 }
 
 // Draws one thing (drawn in the wall things' band, w by h there) at twice its size with its top
 // left at x, y, if it keeps clear of the room's ladders, pieces, windows and what already hangs.
 template <typename Draw>
-void hang(cairo_t* cr, const RoomLayout& layout, std::vector<RoomBox>* hung, int room, double x, double y, double w,
-          double h, Draw draw) {
-    if (!clear_of(layout, *hung, x, y, 2 * w, 2 * h, room)) return;
+void hang(cairo_t* cr, const RoomLayout& layout, std::vector<RoomBox>* hung, double x, double y, double w, double h,
+          Draw draw) {
+    if (!clear_of(layout, *hung, x, y, 2 * w, 2 * h)) return;
     hung->push_back(
         {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + 2 * w), static_cast<int>(y + 2 * h)});
     cairo_save(cr);
@@ -301,14 +392,7 @@ void furnish(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBo
         {560, 80, 30, [](cairo_t* c) { gauge(c, 10, TOP + 8); }},
     };
     const std::span<const Thing> storeys[3] = {FLAT, KITCHEN, CELLAR};
-    for (const Thing& t : storeys[room / 3]) hang(cr, layout, hung, room, t.x + 20 * (room % 3), t.y, t.w, 24, t.draw);
-}
-
-// A copper pipe along a cellar wall just above the skirting, w long, with a stopcock at column
-// valve_x: below the rows where spanners and rolls fly, and warm against their grey and white.
-void low_pipe(cairo_t* cr, double w, double valve_x) {
-    wall_things::pipe(cr, 0, w, wall_things::TOP + 3, hex(0xA0784A));
-    wall_things::valve(cr, valve_x, wall_things::TOP + 3);
+    for (const Thing& t : storeys[room / 3]) hang(cr, layout, hung, t.x + 20 * (room % 3), t.y, t.w, 24, t.draw);
 }
 
 // Under the rail, what makes each room the one it is: the flats' sitting room, kitchen and hall;
@@ -348,10 +432,6 @@ void fit_out(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBo
         {5, 240, 402, 50, 17, [](cairo_t* c) { radiator(c, 0, 50); }},
         {5, 390, 350, 12, 22, [](cairo_t* c) { ironing_board(c, 0); }},
         {5, 510, 344, 50, 22, [](cairo_t* c) { coat_hooks(c, 0, 50, 9); }},
-        {6, 24, 446, 200, 5, [](cairo_t* c) { low_pipe(c, 200, 120); }},
-        {6, 486, 446, 65, 5, [](cairo_t* c) { low_pipe(c, 65, 40); }},
-        {7, 0, 446, 320, 5, [](cairo_t* c) { low_pipe(c, 320, 200); }},
-        {8, 0, 446, 308, 5, [](cairo_t* c) { low_pipe(c, 308, 90); }},
         {6, 40, 350, 18, 22, [](cairo_t* c) { boiler(c, 0); }},
         {6, 130, 360, 14, 14, [](cairo_t* c) { meter(c, 0); }},
         {6, 220, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},
@@ -366,8 +446,10 @@ void fit_out(cairo_t* cr, const RoomLayout& layout, int room, std::vector<RoomBo
         {8, 250, 350, 18, 22, [](cairo_t* c) { boiler(c, 0); }},
         {8, 480, 346, 22, 16, [](cairo_t* c) { fuse_box(c, 0); }},
     };
+    // Lifted, where they would reach into it, above where anyone walks on the floor.
+    const double lowest = level2_walk_band({0, LEVEL2_FLOOR_TOP, 639, 479}).y0 - 8;
     for (const Fitting& f : LOW)
-        if (f.room == room) hang(cr, layout, hung, room, f.x, f.y, f.w, f.h, f.draw);
+        if (f.room == room) hang(cr, layout, hung, f.x, std::min(f.y, lowest - 2 * f.h), f.w, f.h, f.draw);
 }
 
 // The enamel plate in the top-left corner that the health display is written on.
@@ -383,17 +465,19 @@ void health_plate(cairo_t* cr) {
 
 }  // namespace
 
-Picture level2_color_picture(int room) {
+Picture level2_color_picture(int room, RoomDressing* dressing) {
     const RoomLayout layout = level2_room_layout(room);
     return screen_picture([&](cairo_t* cr) {
         wallpaper(cr, room);
-        const int storey = 3 - room / 3;
-        window(cr, 150 + 40 * (room % 3), 150, storey);
-        window(cr, 330 + 30 * (room % 2), 150, storey);
         pipes(cr, room);
         std::vector<RoomBox> hung;
+        const size_t lit = windows_or_lamps(cr, layout, room, &hung);
         furnish(cr, layout, room, &hung);
         fit_out(cr, layout, room, &hung);
+        if (dressing) {
+            (room >= 6 ? dressing->lamps : dressing->windows).assign(hung.begin(), hung.begin() + lit);
+            dressing->things.assign(hung.begin() + lit, hung.end());
+        }
         for (const RoomBox& b : layout.ladders) ladder(cr, b);
         for (const RoomSolid& s : layout.solids) part(cr, s);
         health_plate(cr);

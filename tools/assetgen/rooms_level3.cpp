@@ -1,5 +1,6 @@
 #include "rooms_level3.h"
 
+#include "rooms_level3_floors.h"
 #include "rooms_level3_furniture.h"
 #include "rooms_level3_walls.h"
 
@@ -19,6 +20,7 @@ constexpr int CORRIDOR_X1 = 172;
 constexpr int FRIEZE_Y0 = 8, FRIEZE_Y1 = 54;
 constexpr int FOOTBOARD_Y = 452;
 constexpr int ALCOVE_X0 = 86, ALCOVE_X1 = 142;  // room 10's, behind the second girl at x 101
+constexpr int BOXED_ROOM = 4;                   // the boxes stand in its doorway up
 
 struct Exits {
     bool left, right, up, down;
@@ -133,26 +135,6 @@ void paint_block(cairo_t* cr, int room, const RoomBlock& k, Rgb wall) {
     }
 }
 
-void paint_floor(cairo_t* cr, const RoomPlan& plan) {
-    set_color(cr, plan.floor);
-    cairo_paint(cr);
-    for (int ty = 0; ty < 480; ty += 32)
-        for (int tx = 0; tx < 640; tx += 32)
-            if ((tx / 32 + ty / 32) % 2 == 0) {
-                cairo_rectangle(cr, tx, ty, 32, 32);
-                set_color(cr, plan.floor_alt);
-                cairo_fill(cr);
-            }
-    // Shade under the back wall so the room has depth.
-    cairo_pattern_t* shade = cairo_pattern_create_linear(0, BACK_WALL, 0, BACK_WALL + 30);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.3);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-    cairo_rectangle(cr, 0, BACK_WALL, 640, 30);
-    cairo_set_source(cr, shade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shade);
-}
-
 }  // namespace
 
 RoomPlan level3_room_plan(int room) {
@@ -166,7 +148,8 @@ Picture level3_room_picture(int room) {
     const RoomPlan plan = level3_room_plan(room);
     Canvas canvas(640, 480, false);
     cairo_t* cr = canvas.cr;
-    paint_floor(cr, plan);
+    paint_level3_floor(cr, room, plan);
+    paint_furniture_shadows(cr, plan);
     for (const RoomBlock& k : plan.blocks) {
         cairo_save(cr);
         cairo_rectangle(cr, k.x0, k.y0, k.x1 - k.x0, k.y1 - k.y0);
@@ -212,9 +195,26 @@ Picture level3_room_picture(int room) {
         cairo_fill(cr);
     }
     paint_wall_things(cr, room, plan.wall);
-    // The room's name on its back wall under the frieze, beside the doorway when there is one.
-    const double name_x = EXITS[room].up ? 128 : 320;
-    outlined_text(cr, name_x, 78, plan.name, 17, lighter(plan.wall, 0.8), OUTLINE, 2, Align::center);
+    // The room's name on a dark plate in the middle under the frieze; over a doorway up it hangs
+    // from the lintel. The great hall's doorway up holds the boxes, which would hide it: there it
+    // is in the middle of the wall left of the doorway.
+    const double plate_w = text_width(cr, plan.name, 17) + 28,
+                 plate_x = (room == BOXED_ROOM ? DOOR_X0 / 2.0 : 320) - plate_w / 2;
+    if (EXITS[room].up && room != BOXED_ROOM)
+        for (double hx : {plate_x + 10, plate_x + plate_w - 12}) {
+            cairo_rectangle(cr, hx, FRIEZE_Y1, 2, 6);
+            set_color(cr, OUTLINE);
+            cairo_fill(cr);
+        }
+    rounded_rect(cr, plate_x, 60, plate_w, 26, 6);
+    fill_outlined(cr, darker(plan.wall, 0.65), 2);
+    text(cr, plate_x + plate_w / 2, 79, plan.name, 17, lighter(plan.wall, 0.85), true, Align::center);
+    return opaque_picture(canvas.surface);
+}
+
+Picture level3_floor_picture(int room) {
+    Canvas canvas(640, 480, false);
+    paint_level3_floor(canvas.cr, room, level3_room_plan(room));
     return opaque_picture(canvas.surface);
 }
 

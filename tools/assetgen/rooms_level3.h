@@ -56,4 +56,6 @@ constexpr uint32_t MASK_WALL = 0x000000;
 constexpr uint32_t MASK_FLOOR = 0xFFFFFF;
 
 Picture level3_room_picture(int room);
+// The room's floor alone, as the room picture shows it wherever nothing stands or casts a shadow.
+Picture level3_floor_picture(int room);
 Picture level3_room_mask(int room);

@@ -143,7 +143,8 @@ void paint_side_things(cairo_t* cr, int room, int x0, int y0, int x1, int y1, Rg
 }
 
 // Every room keeps its things out of columns 230..410 (its name) when it has no doorway up,
-// and out of 64..196 (its name) and 252..388 (the doorway) when it has one.
+// and out of 252..388 (the doorway, its name hung over it) when it has one; the great hall, whose
+// doorway the boxes fill, also out of 64..196 (its name).
 void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
     const Rgb gilt = hex(0xC8A040), wood = hex(0x8A5A34);
     switch (room) {
@@ -156,6 +157,8 @@ void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
             break;
         case 1:  // Office
             wall_clock(cr, 44);
+            books(cr, 70, 56, 13);
+            poster(cr, 146, 30, hex(0xE8E0C8), hex(0x3C8A4C));
             framed(cr, 200, 46, 20, gilt, hex(0x90C8F0), hex(0x60A050), false);
             notice_board(cr, 396, 76);
             books(cr, 486, 116, 11);
@@ -169,6 +172,8 @@ void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
             break;
         case 3:  // Lobby
             sconce(cr, 44);
+            framed(cr, 80, 60, 22, gilt, hex(0xF0D8B0), hex(0x8A6A50), false);
+            sconce(cr, 168);
             framed(cr, 198, 50, 20, gilt, hex(0xA8D8F0), hex(0x70B060), false);
             sconce(cr, 408);
             framed(cr, 428, 66, 22, gilt, hex(0xF0C890), hex(0x5A8A50), false);
@@ -193,6 +198,8 @@ void paint_wall_things(cairo_t* cr, int room, Rgb wall) {
             break;
         case 6:  // Girl's room
             poster(cr, 32, 28, hex(0xF8E070), hex(0xF06090));
+            books(cr, 72, 60, 47);
+            poster(cr, 150, 30, hex(0xA8D8F0), hex(0xF06090));
             framed(cr, 200, 48, 20, hex(0xF090B0), hex(0xFFFFFF), hex(0x80D060), false);
             bunting(cr, 392, 470);
             wall_clock(cr, 488);

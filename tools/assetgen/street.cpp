@@ -455,7 +455,7 @@ void draw_restaurant(cairo_t* cr) {
     fill_outlined(cr, hex(0x6A6A70), 1.0);
     rounded_rect(cr, 14, 4, 136, 32, 6);
     fill_gradient_outlined(cr, 4, hex(0xFFE060), 36, hex(0xF0B020), OL + 0.4);
-    outlined_text(cr, 92, 30, "PIZZA", 22, hex(0xE03020), WHITE, 1.6, Align::center);
+    outlined_text(cr, 92, 30, "PIZZA", 22, hex(0xB82010), WHITE, 1.6, Align::center);
     // A slice beside the name.
     cairo_move_to(cr, 22, 10);
     cairo_line_to(cr, 44, 12);
@@ -514,7 +514,7 @@ void draw_apartment(cairo_t* cr) {
     limb(cr, 99, 48, 103, 43, 104, 37, 2.2, hex(0xF0BE96), 1.0);
     // Entrance with its name and a star over the door.
     rounded_rect(cr, 40, 94, 84, 14, 3);
-    fill_gradient_outlined(cr, 94, hex(0x4ABA5A), 108, hex(0x2E8A3E), OL);
+    fill_gradient_outlined(cr, 94, hex(0x2E7A3E), 108, hex(0x1E5A2A), OL);
     text(cr, 82, 104.5, "APARTMENTS", 9.5, WHITE, true, Align::center);
     cairo_rectangle(cr, 66, 108, 32, 27);
     fill_outlined(cr, hex(0xE8ECF4), OL);

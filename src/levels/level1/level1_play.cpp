@@ -116,17 +116,19 @@ int lawns_covering(Rect* covered) {
 }  // namespace
 
 // Two tiles leapfrog one another: one that is off screen is moved a whole pair of widths on.
+// The scroll steps several pixels at once, so the tile that leaves the left edge is already a few
+// pixels past it when it moves to the right; it is drawn at its new place in the same frame, or
+// those pixels at the right edge would show the cleared frame for one frame.
 void street_tiles_update() {
     Rect covered[COVERED_DRAW_MAX_RECTS];
     const int covered_count = lawns_covering(covered);
     for (Sprite& tile : street_tiles) {
-        if (tile.x + 640.0 >= 0 && tile.x <= 640) {
-            sprite_draw_around(&tile, covered, covered_count, back_buffer);
-        } else if (tile.x < -640) {
+        if (tile.x < -640) {
             tile.x += 1280;
-        } else {
+        } else if (tile.x > 640) {
             tile.x -= 1280;
         }
+        if (tile.x + 640.0 >= 0 && tile.x <= 640) sprite_draw_around(&tile, covered, covered_count, back_buffer);
     }
 }
 

@@ -84,7 +84,15 @@ void Plumber::check_walls() {
 void Plumber::think() {
     const float m = sprite.y + static_cast<float>(sprite.height / 2);
     const bool level = *player_y < m && m < *player_y + 65.0f;
+    const bool leftward = *player_x < sprite.x;
     if (level && fire_timer != 0) {
+        // He stands still between throws. A count kept from an earlier throw may find him walking
+        // when the player comes level again: he stops and faces the player as a throw has him, so
+        // that once the player is gone he walks on the way check_walls last decided.
+        if (sprite.animation == WALKING_LEFT || sprite.animation == WALKING_RIGHT) {
+            sprite.vx = 0;
+            animation_use(&sprite, leftward ? THROWING_LEFT : THROWING_RIGHT);
+        }
         fire_timer += 1;
         if (fire_timer > FIRE_PAUSE) fire_timer = 0;
         return;
@@ -93,7 +101,6 @@ void Plumber::think() {
         sprite.vx = 0;
         fire_timer = 1;
         Sprite* little = &littles[next_little];
-        const bool leftward = *player_x < sprite.x;
         little->vx = leftward ? -5.0f : 5.0f;
         little->vy = 0;
         little->x = static_cast<float>(static_cast<int>(leftward ? sprite.x : sprite.x + 60.0f));

@@ -15,7 +15,10 @@ constexpr uint32_t SHOWN_MS = 2000;
 constexpr int MARGIN = 8;
 constexpr int PADDING = 6;
 constexpr int LINE_HEIGHT = 18;
-constexpr int CHARACTER_WIDTH = 9;  // wide enough for the font's widest letters
+// The notices sit at the bottom left, where no level writes its timer, distance or health (those
+// are along the top and, in Level 3, at the bottom right from x 530), and stop short of x 520.
+constexpr int BOX_HEIGHT = LINE_HEIGHT + 2 * PADDING;
+constexpr int WIDEST_TEXT = 520 - MARGIN - 2 * PADDING;
 
 PixelSurface* copy = nullptr;
 char text[96] = "";
@@ -38,6 +41,9 @@ void notices_close() {
 
 void show_notice(const char* notice) {
     std::snprintf(text, sizeof text, "%s", notice);
+    int length = static_cast<int>(std::strlen(text));
+    while (length > 0 && text_width(text, length) > WIDEST_TEXT) --length;
+    text[length] = 0;
     shown_at = ticks_ms();
 }
 
@@ -56,10 +62,10 @@ const uint16_t* with_notice(const uint16_t* frame, int pitch, int* presented_pit
         std::memcpy(reinterpret_cast<uint8_t*>(pixels) + y * copy_pitch,
                     reinterpret_cast<const uint8_t*>(frame) + y * pitch, static_cast<size_t>(width) * 2);
     unlock_pixels(copy);
-    int box_width = static_cast<int>(std::strlen(text)) * CHARACTER_WIDTH + 2 * PADDING;
-    Rect box{MARGIN, MARGIN, MARGIN + box_width, MARGIN + LINE_HEIGHT + 2 * PADDING};
+    int box_width = text_width(text, static_cast<int>(std::strlen(text))) + 2 * PADDING;
+    Rect box{MARGIN, height - MARGIN - BOX_HEIGHT, MARGIN + box_width, height - MARGIN};
     fill(copy, &box, 0x0000);
-    text_draw(copy, MARGIN + PADDING, MARGIN + PADDING, text, display_pixel_format() == 15 ? 0x7FFF : 0xFFFF);
+    text_draw(copy, box.left + PADDING, box.top + PADDING, text, display_pixel_format() == 15 ? 0x7FFF : 0xFFFF);
     *presented_pitch = copy_pitch;
     return pixels;  // a surface's memory stays put
 }
