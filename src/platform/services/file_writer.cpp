@@ -1,5 +1,6 @@
 #include "platform/services/file_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,16 +28,22 @@ std::string link_target(const std::string& path) {
     return at.string();
 }
 
-std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-mode_t new_file_mode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+// A new file beside `target` only this writer has open: ".NAME.PID-N" in its folder.
+int make_temporary(const std::string& target, std::string* temporary) {
+    static unsigned made = 0;
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = folder + "." + name + "." + std::to_string(getpid()) + "-" + std::to_string(++made);
+        const int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) temporary->clear();
+            return fd;
+        }
+    }
+    temporary->clear();
+    return -1;
 }
 
 // The tests' stand-in for a disk that fills: writes fail with fault_error past fault_bytes.
@@ -61,15 +68,14 @@ bool FileWriter::open(const std::string& path, const char* what) {
         file_ = std::fopen(target_.c_str(), "wb");
         seekable_ = false;
     } else {
-        const std::string folder = folder_of(target_);
-        temporary_ = folder + "/." + target_.substr(target_.rfind('/') + 1) + ".XXXXXX";
-        const int fd = mkstemp(temporary_.data());
-        if (fd < 0) temporary_.clear();
+        const int fd = make_temporary(target_, &temporary_);
         if (fd >= 0) {
-            // The new file takes the old one's mode and owner (the owner where this user may give it).
-            fchmod(fd, exists ? old.st_mode & 07777 : new_file_mode());
+            // The new file takes the old one's mode and owner (the owner where this user may give it);
+            // a new one gets what the user's umask leaves of 0666. By path, as the browser build's
+            // file system serves only that.
             if (exists) {
-                const int given = fchown(fd, old.st_uid, old.st_gid);
+                chmod(temporary_.c_str(), old.st_mode & 07777);
+                const int given = chown(temporary_.c_str(), old.st_uid, old.st_gid);
                 (void)given;
             }
             file_ = fdopen(fd, "wb");
@@ -123,7 +129,7 @@ bool FileWriter::commit() {
     if (!file_) return false;
     flush();
     // A device or a fifo cannot be synced, and needs not be.
-    if (!error_number_ && fsync(fileno(file_)) != 0 && seekable_) fail(errno);
+    if (!error_number_ && sync_file(fileno(file_)) != 0 && seekable_) fail(errno);
     if (std::fclose(file_) != 0) fail(errno);
     file_ = nullptr;
     if (!error_number_ && !temporary_.empty() && std::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);

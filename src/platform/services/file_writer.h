@@ -59,6 +59,9 @@ private:
     std::string error_;
 };
 
+// Has the system put the open file's bytes on its disk: 0, else -1 with errno (each build its own way).
+int sync_file(int fd);
+
 // The first failure of a file written while the game runs (a trace, a WAV, a capture), kept for
 // the run to stop on. Noting one allocates nothing, so the sound thread may note one.
 void note_write_failure(const std::string& line);
