@@ -19,6 +19,8 @@ void set_mix_observer(MixObserver observer, void* context);
 // Makes every file written fail with error_number once more than after_bytes went into it, as a
 // disk that fills would; 0 ends it.
 void set_write_fault(int error_number, long after_bytes);
+// Forgets the failure a written file noted (see write_failure), as a new run starts without one.
+void clear_write_failure();
 
 int pending_messages();
 // Frames presented since the backend was opened.

@@ -67,6 +67,5 @@ int sync_file(int fd);
 void note_write_failure(const std::string& line);
 // The line of the first failure noted, or nullptr while none was.
 const char* write_failure();
-void clear_write_failure();
 
 }  // namespace platform
