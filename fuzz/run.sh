@@ -30,13 +30,17 @@ cmake --build "$build" -j8 --target "fuzz_$target" assets >/dev/null
 
 kind=${target%%_*}  # bitmap_draw fuzzes bitmaps, midi_play MIDI files
 corpus=$build/corpus/$target
-seeds=$build/seeds/$kind
+seeds=$build/seeds/$target
 findings=$build/findings/$target
+rm -rf "$seeds"
 mkdir -p "$corpus" "$seeds" "$findings"
-case $kind in
-  bitmap) find "$build/assets" -iname '*.bmp' -exec cp {} "$seeds/" \; ;;
+case $target in
+  # The loader's paths are the same for any size: its seeds are the small pictures, the drawing's
+  # all of them, full-screen ones included.
+  bitmap) find "$build/assets" -iname '*.bmp' -size -100k -exec cp {} "$seeds/" \; ;;
+  bitmap_draw) find "$build/assets" -iname '*.bmp' -exec cp {} "$seeds/" \; ;;
   wav) cp "$build"/assets/*.wav "$seeds/" ;;
-  midi) cp "$build"/assets/*.mid "$seeds/" ;;
+  midi*) cp "$build"/assets/*.mid "$seeds/" ;;
   script) cp tests/scripts/*.txt "$seeds/" ;;
   palette) ;;  # the generator writes no palette; the regression corpus holds one
 esac
@@ -45,7 +49,8 @@ cp fuzz/regression/"$kind"/* "$seeds/"
 flags=(-max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=64 -timeout=10
        -artifact_prefix="$findings/" -print_final_stats=1)
 [ "$kind" = midi ] && flags+=(-dict=fuzz/midi.dict)
-[ "$kind" = bitmap ] && flags+=(-max_len=1300000)  # a full-screen picture and a little more
+[ "$target" = bitmap ] && flags+=(-max_len=100000)
+[ "$target" = bitmap_draw ] && flags+=(-max_len=1300000)  # a full-screen picture and a little more
 log=$build/logs/$target.log
 mkdir -p "$(dirname "$log")"
 status=0

@@ -43,7 +43,8 @@ bool recorder_open(const std::string& path, const std::string& header, void (*on
                    std::string* error) {
     file.abandon();
     stopped = on_stop;
-    if (!file.open(path, "cannot write the recording") || !file.write(header.data(), header.size())) {
+    // The header goes out at once, so a file that cannot be written is refused at the start.
+    if (!file.open(path, "cannot write the recording") || !file.write(header.data(), header.size()) || !file.flush()) {
         *error = file.error();
         file.abandon();
         return false;
