@@ -242,7 +242,8 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
 
 void recording_stopped(const std::string& why) {
     std::fprintf(stderr, "brindleway: %s; the recording stopped\n", why.c_str());
-    platform::show_notice("Recording stopped: it cannot be written");
+    const std::string notice = "Recording stopped: " + why.substr(why.rfind(": ") + 2);
+    platform::show_notice(notice.c_str());
 }
 
 // Whether the files of the run are the same (device and inode); false when either is missing.
