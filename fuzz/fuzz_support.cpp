@@ -1,10 +1,10 @@
 #include "fuzz_support.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "audio/sound.h"
 #include "graphics/display.h"
@@ -13,23 +13,22 @@
 
 namespace {
 
-// This process's own file, removed when the process ends.
+// This process's own file, in memory: no disk, nothing left behind, and each input written over the
+// last without the cost of truncating a file on disk.
 struct ScratchFile {
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("brindleway-fuzz-" + std::to_string(getpid()))).string();
-    ~ScratchFile() { std::remove(path.c_str()); }
+    int fd = memfd_create("brindleway-fuzz", 0);
+    std::string path = "/proc/self/fd/" + std::to_string(fd);
 };
 
 }  // namespace
 
 const std::string& scratch_file(const uint8_t* data, size_t size) {
     static const ScratchFile scratch;
-    const std::string& path = scratch.path;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    require(file != nullptr, "the scratch file can be written");
-    if (size) std::fwrite(data, 1, size, file);
-    std::fclose(file);
-    return path;
+    require(scratch.fd >= 0, "the scratch file can be made");
+    const off_t length = static_cast<off_t>(size);
+    require(ftruncate(scratch.fd, length) == 0 && (size == 0 || pwrite(scratch.fd, data, size, 0) == length),
+            "the scratch file can be written");
+    return scratch.path;
 }
 
 void open_game_once() {

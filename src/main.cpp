@@ -10,10 +10,13 @@
 #include <ctime>
 #include <string>
 
+#include "platform/adapters/notices.h"
 #include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
 #include "platform/backend.h"
 #include "platform/services/data_folder.h"
+#include "platform/services/file_writer.h"
+#include "platform/services/files.h"
 #include "platform/services/recorder.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
@@ -237,6 +240,76 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
     return true;
 }
 
+void recording_stopped(const std::string& why) {
+    std::fprintf(stderr, "brindleway: %s; the recording stopped\n", why.c_str());
+    const std::string notice = "Recording stopped: " + why.substr(why.rfind(": ") + 2);
+    platform::show_notice(notice.c_str());
+}
+
+// Whether the files of the run are the same (device and inode); false when either is missing.
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return !a.empty() && !b.empty() && stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           S_ISREG(first.st_mode) && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// What is refused before anything is read or written: an input also named as an output (2), an
+// input that is no file, a capture folder that is a file, an output that cannot be made, and a
+// damaged recording (1). Each with its one line.
+int start_problem(const Command& command, const std::string& settings) {
+    const platform::Options& o = command.options;
+    const std::pair<const char*, std::string> inputs[] = {{"--input", o.input_script}, {"--soundfont", o.soundfont}};
+    const std::pair<const char*, std::string> outputs[] = {
+        {"--trace", o.trace_file}, {"--audio-out", o.audio_out}, {"--record", command.record}, {"--config", settings}};
+    for (const auto& [input_option, input] : inputs)
+        for (const auto& [output_option, output] : outputs)
+            if (same_file(input, output)) {
+                std::fprintf(stderr, "brindleway: %s and %s name the same file %s; name another file to write\n",
+                             input_option, output_option, input.c_str());
+                return 2;
+            }
+    if (!o.input_script.empty()) {
+        if (const char* problem = platform::not_a_file(o.input_script)) {
+            std::fprintf(stderr, "brindleway: the input script %s %s\n", o.input_script.c_str(), problem);
+            return 1;
+        }
+    }
+    struct stat info {};
+    if (!o.capture_dir.empty() && stat(o.capture_dir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "brindleway: the capture folder %s is not a folder; name a folder for --capture\n",
+                     o.capture_dir.c_str());
+        return 1;
+    }
+    if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        std::fprintf(stderr, "brindleway: cannot make the capture folder %s: %s\n", o.capture_dir.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    if (!o.audio_out.empty()) {
+        platform::FileWriter probe;
+        if (!probe.open(o.audio_out, "cannot write the audio file")) {
+            std::fprintf(stderr, "brindleway: %s\n", probe.error().c_str());
+            return 1;
+        }
+    }
+    // A recording names its seed, so its replay lays out the same street.
+    if (!start_seed_fixed && !o.input_script.empty()) {
+        platform::RecordingHeader header;
+        std::string error;
+        if (!platform::read_recording_header(o.input_script, &header, &error)) {
+            std::fprintf(stderr, "brindleway: the recording %s, %s\n", o.input_script.c_str(), error.c_str());
+            return 1;
+        }
+        start_seed_fixed = header.recorded;
+        start_seed = header.seed;
+        if (header.recorded && header.version != BRINDLEWAY_VERSION)
+            std::fprintf(stderr, "brindleway: %s was recorded by brindleway %s, this is %s: its replay may differ\n",
+                         o.input_script.c_str(), header.version.c_str(), BRINDLEWAY_VERSION);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -270,36 +343,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", data.c_str(), std::strerror(errno));
         return 1;
     }
-    if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {
-        std::fprintf(stderr, "brindleway: cannot make the capture folder %s: %s\n", o.capture_dir.c_str(),
-                     std::strerror(errno));
-        return 1;
-    }
-    if (!o.audio_out.empty()) {
-        std::FILE* probe = std::fopen(o.audio_out.c_str(), "ab");
-        if (!probe) {
-            std::fprintf(stderr, "brindleway: cannot write the audio file %s: %s\n", o.audio_out.c_str(),
-                         std::strerror(errno));
-            return 1;
-        }
-        std::fclose(probe);
-    }
+    if (const int problem = start_problem(command, settings)) return problem;
     if (!o.trace_file.empty()) {
-        if (!trace_open(o.trace_file.c_str())) {
-            std::fprintf(stderr, "brindleway: cannot write the trace file %s\n", o.trace_file.c_str());
+        if (!trace_open(o.trace_file.c_str(), &error)) {
+            std::fprintf(stderr, "brindleway: %s\n", error.c_str());
             return 1;
         }
         platform::set_frame_observer(trace_frame);
     }
-    // A recording names its seed, so its replay lays out the same street.
-    if (!start_seed_fixed && !o.input_script.empty())
-        start_seed_fixed = platform::recorded_seed(o.input_script, &start_seed);
     if (!command.record.empty()) {
         if (!start_seed_fixed) start_seed = static_cast<uint32_t>(std::time(nullptr));
         start_seed_fixed = true;
         const std::string header = "# brindleway " BRINDLEWAY_VERSION " recording, seed " + std::to_string(start_seed) +
                                    "\n# replay: brindleway --headless --input THIS-FILE [--trace FILE]\n";
-        if (!platform::recorder_open(command.record, header, &error)) {
+        if (!platform::recorder_open(command.record, header, recording_stopped, &error)) {
             std::fprintf(stderr, "brindleway: %s\n", error.c_str());
             return 1;
         }
@@ -307,7 +364,7 @@ int main(int argc, char** argv) {
     start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
-        trace_close();
+        trace_abandon();
         return 1;
     }
     int result = game_main();
@@ -317,5 +374,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
     platform::recorder_close();
     trace_close();
+    // A file of the run that could not be written whole ends it with 1.
+    if (const char* failure = platform::write_failure()) {
+        std::fprintf(stderr, "brindleway: %s\n", failure);
+        return 1;
+    }
     return result;
 }

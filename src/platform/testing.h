@@ -16,6 +16,12 @@ void set_virtual_ticks(uint32_t ticks);
 using MixObserver = void (*)(void* context, const int16_t* frames, int frame_count);
 void set_mix_observer(MixObserver observer, void* context);
 
+// Makes every file written fail with error_number once more than after_bytes went into it, as a
+// disk that fills would; 0 ends it.
+void set_write_fault(int error_number, long after_bytes);
+// Forgets the failure a written file noted (see write_failure), as a new run starts without one.
+void clear_write_failure();
+
 int pending_messages();
 // Frames presented since the backend was opened.
 int frames_presented();

@@ -2,26 +2,35 @@
 
 #include "audio/music.h"
 #include "core/trace_writer.h"
+#include "platform/services/file_writer.h"
 #include "shell/game_state.h"
 #include "shell/levels.h"
 
 namespace {
-std::FILE* trace_file = nullptr;
+platform::FileWriter trace_file;
 }
 
-bool trace_open(const char* path) {
-    trace_close();
-    trace_file = std::fopen(path, "w");
-    return trace_file != nullptr;
+bool trace_open(const char* path, std::string* error) {
+    trace_file.abandon();
+    if (trace_file.open(path, "cannot write the trace file")) return true;
+    *error = trace_file.error();
+    return false;
 }
 
-void trace_close() {
-    if (trace_file) std::fclose(trace_file);
-    trace_file = nullptr;
+bool trace_close() {
+    if (!trace_file.is_open()) return true;
+    if (trace_file.commit()) return true;
+    platform::note_write_failure(trace_file.error());
+    return false;
 }
 
+void trace_abandon() { trace_file.abandon(); }
+
+// A line that cannot be written stops the trace, and the run with it.
 void trace_frame(int frame) {
-    if (trace_file) trace_write(trace_file, frame);
+    if (!trace_file.is_open() || trace_file.failed()) return;
+    trace_write(trace_file.stream(), frame);
+    if (!trace_file.check()) platform::note_write_failure(trace_file.error());
 }
 
 void trace_write(std::FILE* out, int frame) {

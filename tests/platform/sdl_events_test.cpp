@@ -273,7 +273,7 @@ TEST_F(Gamepad, AGameKeyHeldByTheKeyboardAndAPadStaysDownUntilTheLastLetsGo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        ASSERT_TRUE(platform::recorder_open(recording, "", &error)) << error;
+        ASSERT_TRUE(platform::recorder_open(recording, "", nullptr, &error)) << error;
         for (const Step& step : c.steps) {
             move(step.hand, step.down);
             EXPECT_EQ(held(), step.held) << "after step " << &step - c.steps.data() + 1;

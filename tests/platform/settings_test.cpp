@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "platform/testing.h"
 
 namespace {
 
@@ -180,31 +184,65 @@ TEST(Settings, AFailedWriteGetsOneWarningAndTheOldFileStays) {
     std::string dir = temp_dir();
     const struct {
         const char* path;     // under dir
-        const char* blocker;  // made a file or folder first, so the write fails even for root
-        bool blocker_is_folder;
+        const char* blocker;  // made a file first, so the write fails even for root
+        int fault;            // else the disk fills after this many bytes
+        const char* cause;
     } cases[] = {
-        {"/brindleway.ini", "/brindleway.ini.new", true},  // the temporary file cannot be made
-        {"/a-file/brindleway.ini", "/a-file", false},      // its folder is a file
+        {"/brindleway.ini", nullptr, 8, "No space left on device"},
+        {"/a-file/brindleway.ini", "/a-file", 0, "Not a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         std::string path = dir + c.path;
-        if (c.blocker_is_folder) {
-            mkdir((dir + c.blocker).c_str(), 0755);
-            std::ofstream(path) << "music_volume = 80\n";
-        } else {
+        if (c.blocker)
             std::ofstream(dir + c.blocker) << "not a folder\n";
-        }
+        else
+            std::ofstream(path) << "music_volume = 80\n";
         platform::Options before, now;
         now.music_volume = 20;
         std::string warning;
+        platform::set_write_fault(ENOSPC, c.fault);
         EXPECT_FALSE(platform::save_settings(path, before, now, &warning));
-        EXPECT_NE(warning.find("cannot save the settings to " + path), std::string::npos) << warning;
-        if (c.blocker_is_folder) {
+        platform::set_write_fault(0, 0);
+        EXPECT_NE(warning.find("cannot save the settings to " + path + ": " + c.cause), std::string::npos) << warning;
+        if (!c.blocker) {
             EXPECT_EQ(read_all(path), "music_volume = 80\n");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "a temporary file was left";
         }
     }
     std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// A file only its owner may read, and a link a dotfile manager made, stay so: the link's target
+// gets the new settings, with its mode.
+TEST(Settings, SavingKeepsTheFilesModeAndWritesThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string dir = temp_dir();
+    mkdir((dir + "/dotfiles").c_str(), 0755);
+    const std::string target = dir + "/dotfiles/brindleway.ini", link = dir + "/brindleway.ini";
+    const struct {
+        const char* name;
+        std::string path;  // saved to
+        mode_t mode;
+    } cases[] = {{"mode 600", target, 0600}, {"a link", link, 0640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(link);
+        std::ofstream(target) << "; mine\nmusic_volume = 80\n";
+        chmod(target.c_str(), c.mode);
+        if (c.path == link) fs::create_symlink("dotfiles/brindleway.ini", link);
+        platform::Options before, now;
+        now.music_volume = 20;
+        std::string warning;
+        ASSERT_TRUE(platform::save_settings(c.path, before, now, &warning)) << warning;
+        EXPECT_EQ(read_all(target), "; mine\nmusic_volume = 20\n");
+        struct stat info {};
+        ASSERT_EQ(stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode);
+        if (c.path == link) EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced by a file";
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/dotfiles"), {}), 1) << "a temporary file was left";
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct ProgramRun {
     std::string out;  // standard output and error together
 };
 
-ProgramRun run(const std::string& arguments, const std::string& environment = "") {
-    std::string command = environment + " '" BRINDLEWAY_GAME_BINARY "' " + arguments + " 2>&1";
+// A shell command line, its output and error together.
+ProgramRun run_shell(const std::string& command) {
     ProgramRun result{-1, {}};
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -32,6 +32,10 @@ ProgramRun run(const std::string& arguments, const std::string& environment = ""
     int status = pclose(pipe);
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+ProgramRun run(const std::string& arguments, const std::string& environment = "") {
+    return run_shell(environment + " '" BRINDLEWAY_GAME_BINARY "' " + arguments + " 2>&1");
 }
 
 int lines(const std::string& text) {
@@ -263,6 +267,126 @@ TEST(CommandLine, EscapeOnTheMenuQuitsWithZero) {
     EXPECT_EQ(r.exit_code, 0) << r.out;
     EXPECT_LT(trace_read(dir + "/trace.jsonl").size(), 10u) << "quit long before the frame count ran out";
     std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A file of the run that cannot be written ends it with 1 and the real cause, and leaves the file
+// that was there before as it was, with nothing beside it: over /dev/full, and on a small file
+// system filled to the last byte (a tmpfs in a namespace of this user's, where the system lets one
+// be made).
+TEST(CommandLine, AFileOfTheRunThatCannotBeWrittenEndsItWithOneLineAndLeavesTheOldFile) {
+    const std::string dir = temp_dir();
+    const std::string game = "--headless --frames 40 --assets '" BRINDLEWAY_ASSET_DIR "' --seed 1 ";
+    const struct {
+        const char* options;  // then the file or folder
+        const char* file;     // the file there before, under the folder written to
+        const char* says;
+    } outputs[] = {
+        {"--trace", "trace.jsonl", "cannot write the trace file "},
+        {"--audio-out", "mix.wav", "cannot write the audio file "},
+        {"--capture-every 10 --capture", "caps/000010.png", "cannot write the picture "},
+    };
+    for (const auto& o : outputs) {
+        SCOPED_TRACE(o.options);
+        const bool folder = std::string(o.options).find("--capture") != std::string::npos;
+        if (!folder) {
+            ProgramRun r = run(game + o.options + " /dev/full");
+            EXPECT_EQ(r.exit_code, 1) << r.out;
+            EXPECT_EQ(lines(r.out), 1) << r.out;
+            EXPECT_NE(r.out.find(std::string(o.says) + "/dev/full: No space left on device"), std::string::npos)
+                << r.out;
+        }
+        // In the namespace: mount, put the old file, fill the rest, run, then show what is left.
+        const std::string disk = dir + "/disk", target = folder ? disk + "/caps" : disk + "/" + o.file;
+        const std::string script = "mount -t tmpfs -o size=64k tmpfs '" + disk + "' || exit 99; mkdir -p '" + disk +
+                                   "/caps'; printf old > '" + disk + "/" + o.file + "'; head -c 1M /dev/zero > '" +
+                                   disk + "/fill' 2>/dev/null; '" BRINDLEWAY_GAME_BINARY "' " + game + o.options +
+                                   " '" + target + "' 2>&1; echo \"exit $?\"; cd '" + disk +
+                                   "' && find . -type f | sort; echo \"old: $(cat '" + o.file + "')\"";
+        std::filesystem::create_directories(disk);
+        std::ofstream(dir + "/full.sh") << script;
+        ProgramRun r = run_shell("unshare -rm sh '" + dir + "/full.sh' 2>&1");
+        if (r.out.find("exit ") == std::string::npos) {
+            std::printf("no tmpfs could be mounted here, so only /dev/full was tried: %s\n", r.out.c_str());
+            continue;
+        }
+        EXPECT_NE(r.out.find(std::string(o.says) + target), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(": No space left on device\n"), std::string::npos) << r.out;
+        const std::string file = std::string("./") + o.file, left = std::min(file, std::string("./fill")) + "\n" +
+                                                                    std::max(file, std::string("./fill")) + "\n";
+        EXPECT_NE(r.out.find("exit 1\n" + left + "old: old\n"), std::string::npos)
+            << "a partial file was left, or the old one changed: " << r.out;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// What would be both read and written, or is no file to read, or no folder to write into, is refused
+// before the run starts, and the files stay as they were.
+TEST(CommandLine, AnInputNamedAsAnOutputAPipeAndAFileForCapturesAreRefusedAtStart) {
+    const std::string dir = temp_dir();
+    const std::string script = dir + "/run.txt", kept = "# kept\n5 down DOWN\n";
+    std::ofstream(script) << kept;
+    std::filesystem::create_hard_link(script, dir + "/same.txt");
+    mkfifo((dir + "/pipe").c_str(), 0644);
+    const std::string game = "--headless --frames 10 --assets '" BRINDLEWAY_ASSET_DIR "' ";
+    const struct {
+        std::string options;
+        int exit_code;
+        std::string says;
+    } cases[] = {
+        {"--input " + script + " --trace " + script, 2, "--input and --trace name the same file " + script},
+        {"--input " + script + " --audio-out " + dir + "/same.txt", 2, "--input and --audio-out name the same file"},
+        {"--soundfont " + dir + "/./run.txt --trace " + dir + "/same.txt", 2,
+         "--soundfont and --trace name the same file"},
+        {"--input " + dir + "/pipe", 1, "the input script " + dir + "/pipe is a pipe"},
+        {"--input " + script + " --capture " + script + " --capture-every 5", 1,
+         "the capture folder " + script + " is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        ProgramRun r = run_shell("timeout 20 '" BRINDLEWAY_GAME_BINARY "' " + game + c.options + " 2>&1");
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        EXPECT_EQ(lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+        EXPECT_EQ(read_all(script), kept);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3) << "a file was made";
+    std::filesystem::remove_all(dir);
+}
+
+// A recording's first line names the version and the seed it was made with: a damaged one is
+// refused, naming the line, unless a seed is given; another version's replays with a warning.
+TEST(CommandLine, ARecordingWhoseHeaderIsDamagedIsRefusedUnlessASeedIsGiven) {
+    const std::string dir = temp_dir(), recording = dir + "/run.txt";
+    const struct {
+        const char* first_line;
+        const char* seed;
+        int exit_code;
+        const char* says;  // empty: nothing
+    } cases[] = {
+        {"# brindleway " BRINDLEWAY_VERSION " recording, seed 4242", "", 0, ""},
+        {"# brindleway " BRINDLEWAY_VERSION " recording, seed 42x2", "", 1, "run.txt, line 1 should read"},
+        {"# brindleway " BRINDLEWAY_VERSION " recording, seed 99999999999", "", 1, "line 1 should read"},
+        {"# brindleway recording, seed 4242", "", 1, "but reads '# brindleway recording, seed 4242'"},
+        {"# brindleway " BRINDLEWAY_VERSION " recording, seed 42x2", " --seed 7", 0, ""},
+        {"# brindleway 0.1.0 recording, seed 4242", "", 0, "was recorded by brindleway 0.1.0, this is"},
+        {"# a script written by hand", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first_line + std::string(c.seed));
+        std::ofstream(recording) << c.first_line << "\n5 down DOWN\n6 up DOWN\n";
+        ProgramRun r = run("--headless --frames 10 --assets '" BRINDLEWAY_ASSET_DIR "' --input " + recording + c.seed);
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.out;
+        EXPECT_EQ(lines(r.out), *c.says ? 1 : 0) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,29 +1,30 @@
 #include <png.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/adapters/png_writer.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/pixel_colours.h"
 
 namespace platform {
 
 bool write_png(const std::string& path, const uint16_t* pixels, int width, int height, int pitch, int pixel_format,
                std::string* error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        *error = "cannot write " + path;
+    FileWriter file;
+    if (!file.open(path, "cannot write the picture")) {
+        *error = file.error();
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        *error = "cannot encode " + path;
+        // libpng stops at a failed write: the cause is the file's, not the encoding's.
+        *error = file.check() ? "cannot encode " + path : file.error();
+        file.abandon();
         return false;
     }
-    png_init_io(png, file);
+    png_init_io(png, file.stream());
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -40,9 +41,9 @@ bool write_png(const std::string& path, const uint16_t* pixels, int width, int h
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    bool ok = std::fclose(file) == 0;
-    if (!ok) *error = "cannot finish " + path;
-    return ok;
+    if (file.commit()) return true;
+    *error = file.error();
+    return false;
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/services/file_writer.h"
 #include "platform/services/gamepad_buttons.h"
 #include "platform/services/key_names.h"
 
@@ -306,20 +307,13 @@ bool save_settings(const std::string& path, const Options& before, const Options
         *warning = "cannot save the settings to " + path + ": " + unreadable;
         return false;
     }
-    std::string out = rewritten(text, left);
+    const std::string out = rewritten(text, left);
     make_folders(path);
-    std::string temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    bool ok = file && std::fwrite(out.data(), 1, out.size(), file) == out.size();
-    ok = file && std::fflush(file) == 0 && fsync(fileno(file)) == 0 && ok;
-    int why = errno;
-    if (file && std::fclose(file) != 0 && ok) ok = false, why = errno;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, why = errno;
-    if (!ok) {
-        if (file) std::remove(temporary.c_str());
-        *warning = "cannot save the settings to " + path + ": " + std::strerror(why);
-    }
-    return ok;
+    FileWriter file;
+    if (file.open(path, "cannot save the settings to") && file.write(out.data(), out.size()) && file.commit())
+        return true;
+    *warning = file.error();
+    return false;
 }
 
 }  // namespace platform

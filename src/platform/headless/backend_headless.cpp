@@ -9,6 +9,7 @@
 #include "platform/headless/input_script.h"
 #include "platform/services/clock.h"
 #include "platform/services/display_device.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/files.h"
 #include "platform/services/messages.h"
 
@@ -39,7 +40,7 @@ void capture(const Frame& frame) {
     std::string error;
     if (!write_png(run.capture_dir + name, frame.pixels, frame.width, frame.height, frame.pitch, frame.pixel_format,
                    &error))
-        std::fprintf(stderr, "brindleway: capture failed: %s\n", error.c_str());
+        note_write_failure(error);
 }
 
 bool headless_open(const Options& options, std::string* error) {
@@ -71,9 +72,14 @@ void headless_close() {
 
 void headless_pump() {}
 
-// Captures, then queues the scripted input of the next turn; asks to quit once the run is over.
+// Captures, then queues the scripted input of the next turn; asks to quit once the run is over, or
+// with 1 once a file of the run (capture, trace, WAV) could not be written.
 bool headless_present(const Frame& frame) {
     if (wants_capture(frame.number)) capture(frame);
+    if (write_failure()) {
+        request_quit_now(1);
+        return true;
+    }
     if (run.frames >= 0 && frame.number >= run.frames) {
         request_quit_now(0);
         return true;

@@ -103,6 +103,7 @@ const char* not_a_file(const std::string& path) {
         case fs::file_type::directory: return "is a folder";
         case fs::file_type::block:
         case fs::file_type::character: return "is a device";
+        case fs::file_type::fifo: return "is a pipe";
         default: return error ? "cannot be looked at" : "is not a regular file";
     }
 }

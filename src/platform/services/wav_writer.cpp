@@ -1,6 +1,7 @@
 #include "platform/services/wav_writer.h"
 
 #include <bit>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -19,11 +20,14 @@ void put32(uint8_t* at, uint32_t value) {
     put16(at + 2, value >> 16);
 }
 
+// A stream that cannot seek back (a fifo) gets the largest sizes, as streamed WAV files do.
 void write_header(WavWriter* writer) {
     const uint32_t rate = static_cast<uint32_t>(writer->rate), channels = static_cast<uint32_t>(writer->channels);
     // A file past 4 GB keeps the largest size the fields can hold.
-    uint32_t data = writer->data_bytes > 0xFFFFFFFFull - HEADER_BYTES ? 0xFFFFFFFFu - HEADER_BYTES
-                                                                      : static_cast<uint32_t>(writer->data_bytes);
+    const bool streamed = !writer->file.seekable();
+    uint32_t data = streamed || writer->data_bytes > 0xFFFFFFFFull - HEADER_BYTES
+                        ? 0xFFFFFFFFu - HEADER_BYTES
+                        : static_cast<uint32_t>(writer->data_bytes);
     uint8_t header[HEADER_BYTES] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     put32(header + 4, data + HEADER_BYTES - 8);
     put32(header + 16, 16);
@@ -35,34 +39,40 @@ void write_header(WavWriter* writer) {
     put16(header + 34, 16);
     header[36] = 'd', header[37] = 'a', header[38] = 't', header[39] = 'a';
     put32(header + 40, data);
-    std::fseek(writer->file, 0, SEEK_SET);
-    std::fwrite(header, 1, sizeof header, writer->file);
-    std::fseek(writer->file, 0, SEEK_END);
+    if (writer->file.seekable() && writer->file.stream() && std::ftell(writer->file.stream()) > 0)
+        writer->file.write_at(0, header, sizeof header);
+    else
+        writer->file.write(header, sizeof header);
+}
+
+void note_if_failed(WavWriter* writer) {
+    if (writer->file.failed()) note_write_failure(writer->file.error());
 }
 
 }  // namespace
 
 bool wav_writer_open(WavWriter* writer, const char* path, int rate, int channels) {
-    writer->file = std::fopen(path, "wb");
     writer->data_bytes = 0;
     writer->rate = rate;
     writer->channels = channels;
-    if (!writer->file) return false;
+    if (!writer->file.open(path, "cannot write the audio file")) return false;
     write_header(writer);
     return true;
 }
 
 void wav_writer_append(WavWriter* writer, const int16_t* samples, int sample_count) {
-    if (!writer->file) return;
-    writer->data_bytes +=
-        std::fwrite(samples, sizeof(int16_t), static_cast<size_t>(sample_count), writer->file) * sizeof(int16_t);
+    if (!writer->file.is_open() || writer->file.failed()) return;
+    const size_t bytes = static_cast<size_t>(sample_count) * sizeof(int16_t);
+    if (writer->file.write(samples, bytes)) writer->data_bytes += bytes;
+    note_if_failed(writer);
 }
 
-void wav_writer_close(WavWriter* writer) {
-    if (!writer->file) return;
-    write_header(writer);
-    std::fclose(writer->file);
-    writer->file = nullptr;
+bool wav_writer_close(WavWriter* writer) {
+    if (!writer->file.is_open()) return true;
+    if (writer->file.seekable()) write_header(writer);
+    const bool whole = writer->file.commit();
+    note_if_failed(writer);
+    return whole;
 }
 
 }  // namespace platform

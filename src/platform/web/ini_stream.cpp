@@ -1,7 +1,8 @@
 // Settings lines split as inih splits them, built as Debian builds it, for the browser build's
 // settings reader: a blank line or one starting with ';' or '#' is skipped; "[name]" starts a
 // section; "name = value" or "name: value" is a setting, spaces around both cut off; a ';' after a
-// space starts a comment; an indented line goes on with the setting above it; a UTF-8 byte order
+// space starts a comment; an indented line goes on with the setting above it, taken whole with
+// any comment (as Debian's inih 55 takes it; newer ones cut the comment off); a UTF-8 byte order
 // mark before the first line is skipped; the reader is asked for at most 199 bytes a line (the
 // settings reader warns of a longer one). The Node build's test holds this against the native
 // program on one file of all these kinds of lines.
@@ -65,10 +66,7 @@ extern "C" int ini_parse_stream(ini_reader reader, void* stream, ini_handler han
         cut_spaces(start, line + length);
         if (*start == '\0' || *start == ';' || *start == '#') continue;
         if (*name_above && start > line) {
-            char* end = find_or_comment(start, nullptr);
-            *end = '\0';
-            cut_spaces(start, end);
-            fail(!handler(user, section, name_above, start));
+            fail(!handler(user, section, name_above, start));  // the whole line, comment and all
         } else if (*start == '[') {
             char* end = find_or_comment(start + 1, "]");
             fail(*end != ']');

@@ -1,10 +1,10 @@
 // PNG captures without libpng (the browser build has none): RGB rows behind filter byte 0, kept in
 // stored deflate blocks, so the file decodes to exactly the pixels the native build's captures hold.
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "platform/adapters/png_writer.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/pixel_colours.h"
 
 namespace platform {
@@ -88,12 +88,10 @@ bool write_png(const std::string& path, const uint16_t* pixels, int width, int h
     chunk(&png, "IHDR", header);
     chunk(&png, "IDAT", zlib_stored(raw));
     chunk(&png, "IEND", "");
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return *error = "cannot write " + path, false;
-    bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) *error = "cannot finish " + path;
-    return ok;
+    FileWriter file;
+    if (file.open(path, "cannot write the picture") && file.write(png.data(), png.size()) && file.commit()) return true;
+    *error = file.error();
+    return false;
 }
 
 }  // namespace platform
