@@ -5,10 +5,10 @@
 namespace platform {
 
 uint32_t ticks_ms();
-// Gives the processor away for about ms milliseconds; on the virtual clock, moves it on by ms.
-void sleep_ms(uint32_t ms);
-// The short pause of a wait's last millisecond: well under a millisecond, or 1 ms on the virtual clock.
-void pause_briefly();
+// Gives the processor away until ticks_ms() reads `deadline` (returns at once when it is not ahead,
+// across the counter's wrap too): one timer wake on the real clock; on the virtual clock, moves it on
+// to the deadline.
+void sleep_until_ms(uint32_t deadline);
 
 void use_virtual_clock(bool on);
 bool virtual_clock();
