@@ -30,15 +30,17 @@ public:
     bool audible() const override { return false; }
 
 private:
-    // About the latency of a small sound card buffer, without keeping a core awake.
-    static constexpr auto PERIOD = std::chrono::milliseconds(5);
+    // Under a turn: a sound the game starts is mixed within this long, and the thread wakes about
+    // one and a half times a turn, at fixed times that never drift.
+    static constexpr auto PERIOD = std::chrono::milliseconds(20);
 
     void run() {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
         uint64_t mixed_frames = 0;
         std::unique_lock stop_guard(stop_lock_);
-        while (!wake_.wait_for(stop_guard, PERIOD, [this] { return stopping_; })) {
+        for (Clock::time_point wake = start + PERIOD; !wake_.wait_until(stop_guard, wake, [this] { return stopping_; });
+             wake += PERIOD) {
             auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
             const uint64_t due = static_cast<uint64_t>(elapsed) * OUTPUT_RATE / 1000000;
             std::lock_guard guard(output_->lock);
