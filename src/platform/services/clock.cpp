@@ -10,6 +10,7 @@ namespace {
 bool virtual_mode = false;
 uint32_t virtual_ticks = 0;
 ClockListener listener = nullptr;
+WaitListener wait_listener = nullptr;
 
 uint64_t real_ms() {
     timespec now{};
@@ -22,6 +23,7 @@ int32_t ms_until(uint32_t deadline, uint32_t now) { return static_cast<int32_t>(
 
 // One absolute sleep to the start of the deadline's millisecond, so a wait never drifts nor polls.
 void real_sleep_until(uint32_t deadline) {
+    if (wait_listener) wait_listener();
     const uint64_t now = real_ms();
     const int32_t left = ms_until(deadline, static_cast<uint32_t>(now));
     if (left <= 0) return;
@@ -51,5 +53,6 @@ void advance_virtual_clock(uint32_t ms) {
 }
 
 void set_clock_listener(ClockListener l) { listener = l; }
+void set_wait_listener(WaitListener l) { wait_listener = l; }
 
 }  // namespace platform

@@ -14,6 +14,11 @@ void use_virtual_clock(bool on);
 bool virtual_clock();
 void advance_virtual_clock(uint32_t ms);
 
+// Called on the real clock as each wait begins (the end of a turn), so the mixer can render what is
+// due while the processor is still warm from the turn.
+using WaitListener = void (*)();
+void set_wait_listener(WaitListener listener);
+
 // Called with the milliseconds the virtual clock moved on, so the mixer can render them.
 using ClockListener = void (*)(uint32_t elapsed_ms);
 void set_clock_listener(ClockListener listener);
