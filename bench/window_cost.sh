@@ -86,7 +86,7 @@ printf "%-8s %-28s %6s %8s %10s %9s %9s %8s %8s %8s %7s\n" screen game "cpu%" "s
   "bytes/turn" "most B" "med ms" "p99 ms" "worst ms" "rss MB"
 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/inside.sh" "$work" "$assets" "${games[@]}"
 
-# The same menu music rendered in a batch: the CPU seconds a headless run of 1000 turns (30 s of
+# The same menu music rendered in a batch: the CPU seconds a headless run of 3000 turns (90 s of
 # audio) takes with music, less those without.
 cpu_seconds() {
   local TIMEFORMAT="%3U %3S"
@@ -94,9 +94,9 @@ cpu_seconds() {
 }
 printf "%-8s %-28s %6s\n" batch game "music%"
 for game in "${games[@]}"; do
-  run=("$game" --headless --assets "$assets" --frames 1000 --seed 1)
+  run=("$game" --headless --assets "$assets" --frames 3000 --seed 1)
   with=$(BRINDLEWAY_SOUNDFONT= cpu_seconds "${run[@]}")
   without=$(BRINDLEWAY_SOUNDFONT="$work/no-soundfont.sf2" cpu_seconds "${run[@]}")
   awk -v game="$(basename "$(dirname "$game")")/$(basename "$game")" -v with="$with" -v without="$without" \
-    'BEGIN { printf "%-8s %-28s %6.2f\n", "menu", game, 100 * (with - without) / 30 }'
+    'BEGIN { printf "%-8s %-28s %6.2f\n", "menu", game, 100 * (with - without) / 90 }'
 done

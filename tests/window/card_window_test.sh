@@ -8,13 +8,8 @@
 set -euo pipefail
 game=$1
 assets=$2
-for tool in xvfb-run xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "window test needs $tool (xvfb, xdotool, imagemagick)"; exit 1; }
-done
-work=$(mktemp -d)
-trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/expected_frames.sh"
+. "$here/expected_frames.sh"  # the tools checked, $work made, the expected frames in it
 convert "$work/frame.png" -filter point -resize 200% "$work/expected.png"
 convert "$work/frame_down.png" -filter point -resize 200% "$work/expected_down.png"
 

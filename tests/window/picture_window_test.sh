@@ -11,14 +11,8 @@
 set -euo pipefail
 game=$1
 assets=$2
-for tool in xvfb-run xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "window test needs $tool (xvfb, xdotool, imagemagick)"; exit 1; }
-done
-work=$(mktemp -d)
-trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/expected_frames.sh"
+. "$here/expected_frames.sh"  # the tools checked, $work made, the expected frames in it
 frame="$work/frame.png"
 
 cat > "$work/inside.sh" <<'INSIDE'
