@@ -16,10 +16,9 @@ namespace platform {
 namespace {
 
 // Mixes into nowhere (and the WAV file, if any) as fast as real time passes. It mixes at the end of
-// each turn, just before the game waits for the next one: on the processor the turn kept busy and
-// warm, where rendering the music costs about what it does in a batch (a thread woken on its own
-// takes about twice as long, however long its blocks), and a sound the turn started is mixed at
-// once. Its thread mixes only what waits without turns leave (a window behind another, a test).
+// each turn, as the game begins to wait for the next one, so a sound the turn started is mixed at
+// once and no thread wakes between turns. Its own thread mixes only what waits without turns leave
+// (a window behind another, a test).
 class PacedSink final : public SoundOutputSink {
 public:
     explicit PacedSink(SoundOutput* output) : output_(output), start_(Clock::now()), thread_([this] { run(); }) {

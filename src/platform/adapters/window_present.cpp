@@ -1,9 +1,9 @@
-// A renderer on the graphics card gets a streaming texture in a format it takes as it is, into which
-// only the bands of the frame that changed are sent. A renderer
-// that draws with the processor (SDL's own, or OpenGL drawn in software as under Xvfb) is let go, and
-// the frame is widened and scaled straight into the window's surface in one pass instead, only where
-// it differs from the picture on screen, and only those rectangles are sent to the window. A frame
-// the same as the one on screen is not presented again, unless the window was exposed or resized.
+// A renderer on the graphics card gets a streaming texture in a format it takes as it is, and only
+// the bands of the frame that changed are sent into it. A renderer that draws with the processor
+// (SDL's own, or OpenGL drawn in software as under Xvfb) is let go, unless SDL_RENDER_DRIVER names it,
+// and the frame is widened and scaled straight into the window's surface in one pass instead, only
+// where it differs from the picture on screen, and only those rectangles are sent to the window. A
+// frame the same as the one on screen is not presented again, unless the window was exposed or resized.
 #include "platform/adapters/window_present.h"
 
 #include <cstddef>
