@@ -8,8 +8,11 @@
 # A benchmark, not a test.
 # Usage: bench/window_cost.sh ASSET_DIR GAME_BINARY [GAME_BINARY...]
 #   SECONDS_PER_SCREEN (default 20) sets the measured span, SETTLE (default 3) the wait before it.
-#   MUSIC=off runs without music (no SoundFont). RENDER_DRIVER=opengl (or another of SDL's) takes the
-#   graphics card's path on that renderer, as SDL_RENDER_DRIVER names it (Mesa's software GL here).
+#   MUSIC=off runs without music (no SoundFont); MUSIC=both runs each binary with music, then without
+#   it, one after the other, for the music's share beside its batch cost in one run. LEVELS (default
+#   "1 2 3") names the levels measured after the menu ("" for the menu alone). RENDER_DRIVER=opengl (or
+#   another of SDL's) takes the graphics card's path on that renderer, as SDL_RENDER_DRIVER names it
+#   (Mesa's software GL here).
 set -euo pipefail
 if [ $# -lt 2 ]; then
   echo "usage: $0 ASSET_DIR GAME_BINARY [GAME_BINARY...]" >&2
@@ -61,17 +64,23 @@ jump_to_level() {
   sleep 0.5; xdotool key Return  # past the level's help page
 }
 
-for game in "$@"; do
+for run in "$@"; do
+  game=${run%:*}
+  # Without music the SoundFont named is one that does not exist.
+  soundfont=${BRINDLEWAY_SOUNDFONT:-}
+  [ "${run##*:}" = off ] && soundfont="$work/no-soundfont.sf2"
   log="$work/turns.log"
   : > "$log"
-  BRINDLEWAY_TURN_LOG="$log" "$game" --no-config --assets "$assets" > "$work/game.out" 2>&1 &
+  BRINDLEWAY_SOUNDFONT=$soundfont BRINDLEWAY_TURN_LOG="$log" "$game" --no-config --assets "$assets" \
+    > "$work/game.out" 2>&1 &
   pid=$!
   win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
   xdotool windowfocus --sync "$win" 2>/dev/null || true
   label=$(basename "$(dirname "$game")")/$(basename "$game")
+  [ "${run##*:}" = off ] && label="$label -music"
   measure "$pid" "$log" menu "$label"
   xdotool key s  # the menu closes on the slideshow
-  for level in 1 2 3; do
+  for level in ${LEVELS-1 2 3}; do
     jump_to_level $level
     measure "$pid" "$log" "level$level" "$label"
   done
@@ -80,11 +89,18 @@ for game in "$@"; do
 done
 INSIDE
 
-[ "${MUSIC:-on}" = off ] && export BRINDLEWAY_SOUNDFONT="$work/no-soundfont.sf2"
+runs=()
+for game in "${games[@]}"; do
+  case "${MUSIC:-on}" in
+    off) runs+=("$game:off") ;;
+    both) runs+=("$game:on" "$game:off") ;;
+    *) runs+=("$game:on") ;;
+  esac
+done
 [ -n "${RENDER_DRIVER:-}" ] && export SDL_RENDER_DRIVER="$RENDER_DRIVER"
 printf "%-8s %-28s %6s %8s %10s %9s %9s %8s %8s %8s %7s\n" screen game "cpu%" "switch/s" "presents/s" \
   "bytes/turn" "most B" "med ms" "p99 ms" "worst ms" "rss MB"
-xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/inside.sh" "$work" "$assets" "${games[@]}"
+xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/inside.sh" "$work" "$assets" "${runs[@]}"
 
 # The same menu music rendered in a batch: the CPU seconds a headless run of 3000 turns (90 s of
 # audio) takes with music, less those without.
