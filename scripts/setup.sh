@@ -19,7 +19,8 @@ if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
                 desktop-file-utils appstream groff-base dpkg-dev file lintian
                 debhelper devscripts fakeroot xz-utils git
-                clang libclang-rt-14-dev chromium "${web_packages[@]}")
+                clang libclang-rt-14-dev chromium "${web_packages[@]}"
+                libgl1-mesa-dri libglx-mesa0)
 elif [ "$purpose" = web ]; then
   packages+=("${web_packages[@]}")
 fi

@@ -135,7 +135,8 @@ intptr_t window_proc(void* window, uint32_t message, uintptr_t wparam, intptr_t 
 int game_frame() {
     platform::show_cursor(overlay_screen == OVERLAY_MENU);
     platform::show_level_running(overlay_screen == OVERLAY_NONE && state_started == 1 && level_in(game_state));
-    surface_fill(back_buffer, 0, nullptr);
+    const bool menu_shown = overlay_screen == OVERLAY_MENU || overlay_screen == OVERLAY_ABOUT;
+    if (!menu_shown || !menu_covers_frame()) surface_fill(back_buffer, 0, nullptr);  // else drawn over whole
     switch (overlay_screen) {
         case OVERLAY_NONE:
             if (state_started == 1 || game_state == STATE_INTRO)

@@ -32,6 +32,8 @@ void win_load();
 int game_frame();
 intptr_t window_proc(void* window, uint32_t message, uintptr_t wparam, intptr_t lparam);
 void menu_draw();
+// Whether menu_draw leaves no pixel of the last frame: its picture is loaded and covers the screen.
+bool menu_covers_frame();
 void intro_frame();
 void win_frame();
 void help_draw();

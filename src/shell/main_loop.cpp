@@ -29,9 +29,6 @@ int the_instance;
 
 int quit_code = 0;
 
-// The last millisecond or two of a wait is polled; the rest is slept.
-constexpr uint32_t POLLED_MS = 2;
-
 // The folders the start-up search looked in, or the current one when the game was started in it.
 std::string folders_searched() {
     std::string folders;
@@ -103,15 +100,7 @@ uint32_t frame_clock_start() {
 }
 
 uint32_t frame_clock_wait(uint32_t ms) {
-    uint32_t elapsed = platform::ticks_ms() - frame_start_tick;
-    while (elapsed < ms) {
-        uint32_t left = ms - elapsed;
-        if (left > POLLED_MS)
-            platform::sleep_ms(left - POLLED_MS);
-        else
-            platform::pause_briefly();
-        elapsed = platform::ticks_ms() - frame_start_tick;
-    }
+    platform::sleep_until_ms(frame_start_tick + ms);
     return platform::ticks_ms();
 }
 

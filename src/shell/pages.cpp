@@ -59,6 +59,12 @@ void menu_draw() {
     back_buffer_unlock();
 }
 
+bool menu_covers_frame() {
+    const Image& page = overlay_screen == OVERLAY_MENU ? menu_image : about_image;
+    return (page.attributes & IMAGE_LOADED) && page.buffer && page.bpp == 16 && page.x == 0 && page.y == 0 &&
+           page.width == screen_width && page.height == screen_height;
+}
+
 void intro_frame() {
     music_keep_playing(intro_music);
     draw_picture(&intro_images[intro_page]);

@@ -107,4 +107,33 @@ TEST_F(GameFrame, QuitPageDrawsNothingAndPostsQuit) {
     EXPECT_EQ(m.code, platform::MSG_QUIT);
 }
 
+// A menu page whose picture covers the screen is drawn over the last frame without a clear first;
+// one whose picture did not load still starts from black, not from what the last frame left.
+TEST_F(GameFrame, MenuPagesStartFromBlackUnlessTheirPictureCoversTheScreen) {
+    struct MenuCase {
+        const char* name;
+        int32_t overlay;
+        Image* picture;
+        bool loaded;
+        uint16_t corner;
+    } cases[] = {
+        {"menu", OVERLAY_MENU, &menu_image, true, 0x1111},
+        {"menu without its picture", OVERLAY_MENU, &menu_image, false, 0x0000},
+        {"about", OVERLAY_ABOUT, &about_image, true, 0x2222},
+        {"about without its picture", OVERLAY_ABOUT, &about_image, false, 0x0000},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        overlay_screen = OVERLAY_HELP;  // the last frame: a help page all over the screen
+        game_frame();
+        ASSERT_EQ(shown(5, 5), 0x4000);
+        if (!c.loaded) c.picture->attributes &= ~IMAGE_LOADED;
+        overlay_screen = c.overlay;
+        game_frame();
+        EXPECT_EQ(shown(5, 5), c.corner);
+        EXPECT_EQ(shown(639, 479), c.corner);
+        c.picture->attributes |= IMAGE_LOADED;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The main loop's turns and the frame wait.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <ctime>
 
 #include "graphics/display.h"
@@ -24,6 +26,13 @@ double wall_seconds() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Times this thread gave the processor away of its own accord.
+long voluntary_switches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 TEST(MainLoop, QuitEndsTheLoopBeforeThatTurnsFrameAndTakeDownStillRuns) {
@@ -121,6 +130,19 @@ TEST(FrameClock, WaitSleepsInsteadOfHoldingTheProcessor) {
     double wall_spent = wall_seconds() - wall, cpu_spent = cpu_seconds() - cpu;
     EXPECT_GE(wall_spent, 0.299);
     EXPECT_LT(cpu_spent, 0.1 * wall_spent) << "cpu " << cpu_spent << " s of " << wall_spent << " s";
+}
+
+// A wait is one timer wake at its deadline, not a sleep followed by polling its last milliseconds.
+TEST(FrameClock, RealWaitWakesOnceAtItsDeadline) {
+    platform::use_virtual_clock(false);
+    for (uint32_t period : {FRAME_PERIOD_MS, 3u}) {
+        SCOPED_TRACE(period);
+        const uint32_t start = frame_clock_start();
+        const long switches = voluntary_switches();
+        const uint32_t woke = frame_clock_wait(period);
+        EXPECT_LE(voluntary_switches() - switches, 2);
+        EXPECT_GE(woke - start, period);
+    }
 }
 
 }  // namespace

@@ -5,57 +5,26 @@
 # another shape it equals that capture scaled to fit, with black bars at its sides; a click there on
 # HELP, in window pixels, opens the help page. Started with --integer-scaling, the window of that
 # shape holds the capture at its own size, centred, with black bars all around. The capture widens
-# each channel by repeating its top bits, the window as SDL does (v * 255 / 31 rounded down; 5:6:5
-# green from its top and low three bits, each so widened); the capture is brought to the window's
-# levels first.
+# each channel by repeating its top bits, the window as SDL does; the capture is brought to the window's
+# levels first (expected_frames.sh).
 # Usage: picture_window_test.sh GAME_BINARY ASSET_DIR
 set -euo pipefail
 game=$1
 assets=$2
-for tool in xvfb-run xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "window test needs $tool (xvfb, xdotool, imagemagick)"; exit 1; }
-done
-work=$(mktemp -d)
-trap '[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-
-# The menu stands still: its 60th frame is the picture the window shows once it has settled, and
-# the one after Down (pressed at frame 60) has settled by frame 90.
-printf '60 down DOWN\n62 up DOWN\n' > "$work/down.txt"
-"$game" --headless --frames 60 --seed 1 --assets "$assets" --capture "$work/still" --capture-at 60 >/dev/null
-"$game" --headless --frames 90 --seed 1 --assets "$assets" --input "$work/down.txt" --capture "$work/down" \
-  --capture-at 90 >/dev/null
-{
-  echo "P3 256 1 255"
-  for c in $(seq 0 255); do
-    v=$((c >> 3)) g=$((c >> 2))
-    echo "$((v * 255 / 31)) $(((g & 56) * 255 / 63 + (g & 7) * 255 / 63)) $((v * 255 / 31))"
-  done
-} > "$work/levels.ppm"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expected_frames.sh"  # the tools checked, $work made, the expected frames in it
 frame="$work/frame.png"
-convert "$work"/still/*.png "$work/levels.ppm" -interpolate nearest-neighbor -clut "$frame"
-convert "$work"/down/*.png "$work/levels.ppm" -interpolate nearest-neighbor -clut "$work/frame_down.png"
 
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
-game=$1; assets=$2; work=$3; frame=$4
+game=$1; assets=$2; work=$3; frame=$4; here=$5
 export XDG_CONFIG_HOME="$work/config"  # none of the player's own settings
 "$game" --scale 2 --seed 1 --assets "$assets" > "$work/game.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Brindleway$' | head -n 1)
 xdotool windowfocus --sync "$win" || true
-# Pixels of the window's picture (saved as $1) that differ from the expected one ($2), once the window
-# has settled on it: a loaded machine may take a while to draw the first frame.
-differing() {
-  local count
-  for _ in $(seq 1 20); do
-    import -window "$win" "$1"
-    count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    [ "$count" = 0 ] && break
-    sleep 0.5
-  done
-  echo "$count"
-}
+. "$here/settled_picture.sh"
 convert "$frame" -filter point -resize 200% "$work/expected.png"
 scaled=$(differing "$work/window.png" "$work/expected.png")
 convert "$work/frame_down.png" -filter point -resize 200% "$work/expected_down.png"
@@ -96,4 +65,4 @@ cp "$work/window.png" "${WINDOW_TEST_SHOT:-/dev/null}" 2>/dev/null || true
 [ "$whole" = 0 ] || { echo "with --integer-scaling the picture is not the frame at a whole multiple"; exit 1; }
 echo "window picture test passed"
 INSIDE
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$work/inside.sh" "$game" "$assets" "$work" "$frame"
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$work/inside.sh" "$game" "$assets" "$work" "$frame" "$here"

@@ -15,42 +15,59 @@
 namespace platform {
 namespace {
 
-// Mixes into nowhere (and the WAV file, if any) as fast as real time passes.
+// Mixes into nowhere (and the WAV file, if any) as fast as real time passes. It mixes at the end of
+// each turn, as the game begins to wait for the next one, so a sound the turn started is mixed at
+// once and no thread wakes between turns. Its own thread mixes only what waits without turns leave
+// (a window behind another, a test).
 class PacedSink final : public SoundOutputSink {
 public:
-    explicit PacedSink(SoundOutput* output) : output_(output), thread_([this] { run(); }) {}
+    explicit PacedSink(SoundOutput* output) : output_(output), start_(Clock::now()), thread_([this] { run(); }) {
+        open_sink = this;
+        set_wait_listener(&PacedSink::on_wait);
+    }
     ~PacedSink() override {
+        set_wait_listener(nullptr);
+        open_sink = nullptr;
         {
             std::lock_guard guard(stop_lock_);
             stopping_ = true;
         }
         wake_.notify_one();
         thread_.join();
+        mix_due();  // the mix is whole up to the close
     }
     bool audible() const override { return false; }
 
 private:
-    // About the latency of a small sound card buffer, without keeping a core awake.
-    static constexpr auto PERIOD = std::chrono::milliseconds(5);
+    using Clock = std::chrono::steady_clock;
+    // The thread's wake when no turn has mixed since: a few times a second.
+    static constexpr auto BACKSTOP = std::chrono::milliseconds(100);
 
-    void run() {
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point start = Clock::now();
-        uint64_t mixed_frames = 0;
-        std::unique_lock stop_guard(stop_lock_);
-        while (!wake_.wait_for(stop_guard, PERIOD, [this] { return stopping_; })) {
-            auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-            const uint64_t due = static_cast<uint64_t>(elapsed) * OUTPUT_RATE / 1000000;
-            std::lock_guard guard(output_->lock);
-            while (mixed_frames < due) {
-                int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames, MIX_BLOCK_FRAMES));
-                mix_frames(output_, output_->frames, block);
-                mixed_frames += static_cast<uint64_t>(block);
-            }
+    static void on_wait() {
+        if (open_sink) open_sink->mix_due();
+    }
+
+    // Everything up to now not yet mixed.
+    void mix_due() {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count();
+        const uint64_t due = static_cast<uint64_t>(elapsed) * OUTPUT_RATE / 1000000;
+        std::lock_guard guard(output_->lock);
+        while (mixed_frames_ < due) {
+            int block = static_cast<int>(std::min<uint64_t>(due - mixed_frames_, MIX_BLOCK_FRAMES));
+            mix_frames(output_, output_->frames, block);
+            mixed_frames_ += static_cast<uint64_t>(block);
         }
     }
 
+    void run() {
+        std::unique_lock stop_guard(stop_lock_);
+        while (!wake_.wait_for(stop_guard, BACKSTOP, [this] { return stopping_; })) mix_due();
+    }
+
+    static inline PacedSink* open_sink = nullptr;
     SoundOutput* output_;
+    const Clock::time_point start_;
+    uint64_t mixed_frames_ = 0;  // under the output's lock
     std::mutex stop_lock_;
     std::condition_variable wake_;
     bool stopping_ = false;

@@ -1,10 +1,12 @@
-// A renderer on the graphics card gets a streaming texture in a format it takes as it is. A renderer
-// that draws with the processor (SDL's own, or OpenGL drawn in software as under Xvfb) is let go, and
-// the frame is widened and scaled straight into the window's surface in one pass instead, only where
-// it differs from the picture on screen, and only those rectangles are sent to the window. A frame
-// the same as the one on screen is not presented again, unless the window was exposed or resized.
+// A renderer on the graphics card gets a streaming texture in a format it takes as it is, and only
+// the bands of the frame that changed are sent into it. A renderer that draws with the processor
+// (SDL's own, or OpenGL drawn in software as under Xvfb) is let go, unless SDL_RENDER_DRIVER names it,
+// and the frame is widened and scaled straight into the window's surface in one pass instead, only
+// where it differs from the picture on screen, and only those rectangles are sent to the window. A
+// frame the same as the one on screen is not presented again, unless the window was exposed or resized.
 #include "platform/adapters/window_present.h"
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -64,22 +66,39 @@ Uint32 upload_format(int bits) {
     return own;  // SDL converts it
 }
 
-bool present_texture(const uint16_t* pixels, int pitch, int width, int height, int bits) {
+// The frame's pixels in `band` into the same rectangle of the texture, which keeps the rest of the
+// picture: only the band goes to the card. The bytes it sent.
+long upload_band(const uint16_t* pixels, int pitch, int bits, const PixelRect& band) {
+    const SDL_Rect rect{band.x, band.y, band.width, band.height};
+    const uint16_t* from = pixels + static_cast<ptrdiff_t>(band.y) * (pitch / 2) + band.x;
+    const long area = static_cast<long>(band.width) * band.height;
+    if (!widened_format(texture_format)) return SDL_UpdateTexture(texture, &rect, from, pitch) == 0 ? area * 2 : -1;
+    void* out = nullptr;
+    int out_pitch = 0;
+    if (SDL_LockTexture(texture, &rect, &out, &out_pitch) != 0) return -1;
+    widen_frame(from, pitch, band.width, band.height, bits, static_cast<uint32_t*>(out), out_pitch);
+    SDL_UnlockTexture(texture);
+    return area * 4;
+}
+
+// The changed bands into the texture (all of the frame into a new one), then the texture onto the
+// window. An exposed or resized window sends nothing new: the texture still holds the picture.
+bool present_texture(const uint16_t* pixels, int pitch, int width, int height, int bits, const FrameChanges& changes,
+                     long* bytes_sent) {
+    FrameChanges bands = changes;
     if (!texture || texture_bits != bits) {
         if (texture) SDL_DestroyTexture(texture);
         texture_format = upload_format(bits);
         texture = SDL_CreateTexture(renderer, texture_format, SDL_TEXTUREACCESS_STREAMING, width, height);
         texture_bits = bits;
         if (!texture) return false;
+        bands.count = 1;
+        bands.bands[0] = PixelRect{0, 0, width, height};
     }
-    if (widened_format(texture_format)) {
-        void* out = nullptr;
-        int out_pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &out, &out_pitch) != 0) return false;
-        widen_frame(pixels, pitch, width, height, bits, static_cast<uint32_t*>(out), out_pitch);
-        SDL_UnlockTexture(texture);
-    } else {
-        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+    for (int i = 0; i < bands.count; ++i) {
+        const long sent = upload_band(pixels, pitch, bits, bands.bands[i]);
+        if (sent < 0) return false;
+        *bytes_sent += sent;
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -89,7 +108,8 @@ bool present_texture(const uint16_t* pixels, int pitch, int width, int height, i
 }
 
 // The whole window after it changed, else only the window rectangles showing the frame's changes.
-bool present_surface(const uint16_t* pixels, int pitch, int width, int height, int bits, const FrameChanges& changes) {
+bool present_surface(const uint16_t* pixels, int pitch, int width, int height, int bits, const FrameChanges& changes,
+                     long* bytes_sent) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface || !widened_format(surface->format->format)) return false;
     const bool whole = !widener || window_changed || surface != drawn_surface;
@@ -101,10 +121,12 @@ bool present_surface(const uint16_t* pixels, int pitch, int width, int height, i
         widener = std::make_unique<ScaledWidener>(width, height, surface->w, surface->h, whole_multiples);
         widener->draw(pixels, pitch, bits, out, surface->pitch);
         drawn_surface = surface;
+        *bytes_sent = static_cast<long>(surface->w) * surface->h * 4;
     } else {
         for (int i = 0; i < changes.count; ++i) {
             const PixelRect r = widener->draw_part(pixels, pitch, bits, changes.bands[i], out, surface->pitch);
             rects[i] = SDL_Rect{r.x, r.y, r.width, r.height};
+            *bytes_sent += static_cast<long>(r.width) * r.height * 4;
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -112,10 +134,11 @@ bool present_surface(const uint16_t* pixels, int pitch, int width, int height, i
 }
 
 bool present_picture(const uint16_t* pixels, int pitch, int width, int height, int bits, const FrameChanges& changes) {
-    const bool ok = renderer ? present_texture(pixels, pitch, width, height, bits)
-                             : present_surface(pixels, pitch, width, height, bits, changes);
+    long bytes_sent = 0;
+    const bool ok = renderer ? present_texture(pixels, pitch, width, height, bits, changes, &bytes_sent)
+                             : present_surface(pixels, pitch, width, height, bits, changes, &bytes_sent);
     window_changed = false;
-    if (ok) turn_log_window_presented();
+    if (ok) turn_log_window_presented(bytes_sent);
     return ok;
 }
 
@@ -146,15 +169,19 @@ bool window_present_open(SDL_Window* w, bool integer_scaling) {
     shown.forget();
     drawn_surface = nullptr;
     const bool surface_format = widened_format(SDL_GetWindowPixelFormat(window));
+    // A renderer named in SDL_RENDER_DRIVER is kept whatever draws it, as the card's would be.
+    const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool renderer_asked = asked && *asked;
     // With no graphics card, X11 shares the surface with its server and sends only the rectangles
     // that changed, with no graphics library loaded (Mesa's software one alone keeps some 50 MB
     // resident after a probe). With a card, the renderer is probed and kept if it is the card's.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (surface_format && driver && std::strcmp(driver, "x11") == 0 && !graphics_card_present()) return open_surface();
+    if (!renderer_asked && surface_format && driver && std::strcmp(driver, "x11") == 0 && !graphics_card_present())
+        return open_surface();
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return false;
-    if (draws_with_processor(renderer) && surface_format) {
+    if (!renderer_asked && draws_with_processor(renderer) && surface_format) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         return open_surface();

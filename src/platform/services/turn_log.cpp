@@ -12,6 +12,7 @@ FILE* log_file = nullptr;
 bool looked = false;
 uint64_t turn_start_us = 0;
 int turn_presents = 0;
+long turn_bytes = 0;
 
 uint64_t now_us() {
     timespec now{};
@@ -40,11 +41,16 @@ void turn_log_start_turn() {
     if (!log_file) return;
     const uint64_t now = now_us();
     if (turn_start_us != 0)
-        std::fprintf(log_file, "%llu %d\n", static_cast<unsigned long long>(now - turn_start_us), turn_presents);
+        std::fprintf(log_file, "%llu %d %ld\n", static_cast<unsigned long long>(now - turn_start_us), turn_presents,
+                     turn_bytes);
     turn_start_us = now;
     turn_presents = 0;
+    turn_bytes = 0;
 }
 
-void turn_log_window_presented() { ++turn_presents; }
+void turn_log_window_presented(long bytes) {
+    ++turn_presents;
+    turn_bytes += bytes;
+}
 
 }  // namespace platform
