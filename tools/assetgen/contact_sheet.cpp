@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "draw_kit.h"
+#include "kit/draw_kit.h"
 
 namespace {
 
