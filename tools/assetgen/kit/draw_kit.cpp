@@ -96,6 +96,21 @@ void limb(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, do
     cairo_restore(cr);
 }
 
+void mirrored(cairo_t* cr, double width, const std::function<void()>& draw) {
+    cairo_save(cr);
+    cairo_translate(cr, width, 0);
+    cairo_scale(cr, -1, 1);
+    draw();
+    cairo_restore(cr);
+}
+
+void mirrored_if(cairo_t* cr, bool mirror, double width, const std::function<void()>& draw) {
+    if (mirror)
+        mirrored(cr, width, draw);
+    else
+        draw();
+}
+
 namespace {
 
 void select_font(cairo_t* cr, double size, bool bold) {

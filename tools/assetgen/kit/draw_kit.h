@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Rgb {
@@ -43,6 +44,11 @@ void limb(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, do
           double outline_width);
 
 enum class Align { left, center, right };
+
+// Runs draw flipped about the middle of a cell `width` wide: a frame for the opposite direction.
+void mirrored(cairo_t* cr, double width, const std::function<void()>& draw);
+// Runs draw mirrored as above when `mirror` holds, as it is otherwise.
+void mirrored_if(cairo_t* cr, bool mirror, double width, const std::function<void()>& draw);
 
 // Text in DejaVu Sans; y is the baseline.
 void text(cairo_t* cr, double x, double y, const std::string& s, double size, Rgb c, bool bold = true,

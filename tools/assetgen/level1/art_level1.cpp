@@ -10,15 +10,6 @@
 
 namespace {
 
-// Frames mirrored for the opposite direction: the cell is flipped about its middle.
-void mirrored(cairo_t* cr, double width, const std::function<void()>& draw) {
-    cairo_save(cr);
-    cairo_translate(cr, width, 0);
-    cairo_scale(cr, -1, 1);
-    draw();
-    cairo_restore(cr);
-}
-
 Picture single_cell(const AssetEntry& entry, void (*draw)(cairo_t*)) {
     return sprite_sheet(entry, [draw](cairo_t* cr, int, int) { draw(cr); });
 }
@@ -33,10 +24,7 @@ Picture car_sheet(const AssetEntry& entry) {
     int model = entry.index;
     return sprite_sheet(entry, [model](cairo_t* cr, int column, int row) {
         double turn = column * M_PI / 5;
-        if (row == 0)
-            mirrored(cr, 90, [&] { draw_car(cr, model, turn); });
-        else
-            draw_car(cr, model, turn);
+        mirrored_if(cr, row == 0, 90, [&] { draw_car(cr, model, turn); });
     });
 }
 
@@ -44,20 +32,13 @@ Picture wheelchair_sheet(const AssetEntry& entry) {
     // Cells 0, 1 roll right, cells 2, 3 roll left.
     return sprite_sheet(entry, [](cairo_t* cr, int column, int) {
         double turn = (column % 2) * M_PI / 12;
-        if (column < 2)
-            draw_wheelchair(cr, turn);
-        else
-            mirrored(cr, 69, [&] { draw_wheelchair(cr, turn); });
+        mirrored_if(cr, column >= 2, 69, [&] { draw_wheelchair(cr, turn); });
     });
 }
 
 Picture fallen_sheet(const AssetEntry& entry) {
-    return sprite_sheet(entry, [](cairo_t* cr, int, int row) {
-        if (row == 0)
-            draw_rider_fallen(cr);
-        else
-            mirrored(cr, 104, [&] { draw_rider_fallen(cr); });
-    });
+    return sprite_sheet(
+        entry, [](cairo_t* cr, int, int row) { mirrored_if(cr, row != 0, 104, [&] { draw_rider_fallen(cr); }); });
 }
 
 void win_page(cairo_t* cr) {

@@ -9,14 +9,6 @@
 
 namespace {
 
-void mirrored(cairo_t* cr, double width, const std::function<void()>& draw) {
-    cairo_save(cr);
-    cairo_translate(cr, width, 0);
-    cairo_scale(cr, -1, 1);
-    draw();
-    cairo_restore(cr);
-}
-
 struct MessageText {
     const char* line1;
     const char* line2;
@@ -52,20 +44,15 @@ Picture plumber_sheet(const AssetEntry& e) {
     return sprite_sheet(e, [](cairo_t* cr, int column, int row) {
         const int frame = row * 4 + column;
         const bool arm_up = frame == 0 || frame == 7;
-        if (row == 0)
-            mirrored(cr, 73, [&] { draw_plumber(cr, arm_up, column); });
-        else
-            draw_plumber(cr, arm_up, column);
+        mirrored_if(cr, row == 0, 73, [&] { draw_plumber(cr, arm_up, column); });
     });
 }
 
 // Cells 0 and 1: the plumber's spanner flying left and right; cell 2: the player's toilet roll.
 Picture littles_sheet(const AssetEntry& e) {
     return sprite_sheet(e, [](cairo_t* cr, int column, int) {
-        if (column == 0)
-            mirrored(cr, 40, [&] { draw_spanner(cr); });
-        else if (column == 1)
-            draw_spanner(cr);
+        if (column < 2)
+            mirrored_if(cr, column == 0, 40, [&] { draw_spanner(cr); });
         else
             draw_toilet_roll(cr);
     });

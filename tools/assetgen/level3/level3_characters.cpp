@@ -20,14 +20,6 @@ void eye(cairo_t* cr, double x, double y, double r) {
     cairo_fill(cr);
 }
 
-void mirrored(cairo_t* cr, double width, void (*draw)(cairo_t*, int), int arg) {
-    cairo_save(cr);
-    cairo_translate(cr, width, 0);
-    cairo_scale(cr, -1, 1);
-    draw(cr, arg);
-    cairo_restore(cr);
-}
-
 // The head with its cap, seen from the front, the back or the right.
 void head(cairo_t* cr, Facing facing) {
     const double cx = 12.5, cy = 12;
@@ -219,7 +211,7 @@ void draw_level3_walker(cairo_t* cr, Facing facing, int step) {
             head(cr, facing);
             break;
         case Facing::right: walker_right(cr, step); break;
-        case Facing::left: mirrored(cr, 25, walker_right, step); break;
+        case Facing::left: mirrored(cr, 25, [&] { walker_right(cr, step); }); break;
     }
 }
 
@@ -241,13 +233,13 @@ void draw_thrower(cairo_t* cr, Facing facing, int phase) {
             break;
         }
         case Facing::right: thrower_right(cr, phase); break;
-        case Facing::left: mirrored(cr, 25, thrower_right, phase); break;
+        case Facing::left: mirrored(cr, 25, [&] { thrower_right(cr, phase); }); break;
     }
 }
 
 void draw_wizard(cairo_t* cr, Facing facing, int step) {
     if (facing == Facing::left)
-        mirrored(cr, 38, wizard_right, step);
+        mirrored(cr, 38, [&] { wizard_right(cr, step); });
     else
         wizard_body(cr, facing, step);
 }
