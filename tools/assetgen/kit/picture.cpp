@@ -1,5 +1,7 @@
 #include "kit/picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "kit/draw_kit.h"
@@ -34,10 +36,7 @@ void ArgbReader::read(int x, int y, double* a, double* r, double* g, double* b) 
     *b = (word & 0xFF) / 255.0;
 }
 
-int channel(double v) {
-    int c = static_cast<int>(v * 255.0 + 0.5);
-    return c < 0 ? 0 : c > 255 ? 255 : c;
-}
+int channel(double v) { return static_cast<int>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
 
 uint32_t rgb_of(double r, double g, double b) {
     return static_cast<uint32_t>(channel(r)) << 16 | static_cast<uint32_t>(channel(g)) << 8 |

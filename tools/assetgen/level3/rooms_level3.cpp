@@ -222,7 +222,7 @@ Picture level3_room_mask(int room) {
     Picture mask;
     mask.width = 640;
     mask.height = 480;
-    mask.pixels.assign(640 * 480, MASK_FLOOR);
+    mask.pixels.assign(static_cast<size_t>(mask.width) * mask.height, MASK_FLOOR);
     for (const RoomBlock& k : level3_room_plan(room).blocks)
         for (int y = k.y0; y < k.y1; ++y)
             for (int x = k.x0; x < k.x1; ++x) mask.at(x, y) = MASK_WALL;

@@ -1,5 +1,6 @@
 // Building blocks for synthesised sound effects at 22,050 samples per second.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +8,7 @@ using Samples = std::vector<float>;
 
 constexpr double RATE = 22050.0;
 
-inline int samples_for(double seconds) { return static_cast<int>(seconds * RATE + 0.5); }
+inline int samples_for(double seconds) { return static_cast<int>(std::lround(seconds * RATE)); }
 
 // White noise from a fixed seed: the same sound on every run.
 class Noise {
