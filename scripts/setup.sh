@@ -16,7 +16,7 @@ web_packages=(emscripten)
 command -v node >/dev/null || web_packages+=(nodejs)
 command -v npm >/dev/null || web_packages+=(npm)
 if [ "$purpose" = test ] || [ "$purpose" = sanitize ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang-format clang-tidy
                 desktop-file-utils appstream groff-base dpkg-dev file lintian
                 debhelper devscripts fakeroot xz-utils git
                 clang libclang-rt-14-dev chromium "${web_packages[@]}"

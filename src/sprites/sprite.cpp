@@ -32,20 +32,29 @@ void frame_corner(const Sprite* sprite, int cx, int cy, int mode, int* x, int* y
     }
 }
 
-// Copies height rows of row_bytes from the bitmap (rows bitmap_stride apart) into the frame's
-// surface (rows surface_stride(pitch) apart), and finds the frame's opaque runs. Nothing is copied
-// when the surface can't be locked.
-template <typename StrideOf>
-int copy_frame(Surface surface, const uint8_t* from, int bitmap_stride, int row_bytes, int height,
-               StrideOf surface_stride) {
+// Cuts frame `frame` of bytes_per_pixel-byte pixels from the bitmap at cell or pixel (cx, cy) into
+// the frame's surface, whose rows are the pitch apart rounded down to whole pixels, and finds the
+// frame's opaque runs. Nothing is copied when the cell is outside or the surface can't be locked.
+int load_frame(Sprite* sprite, const BitmapFile* bitmap, int frame, int cx, int cy, int mode, int bytes_per_pixel) {
+    if (!sprite || !bitmap) return 0;
+    const Surface surface = frame_surface(sprite, frame);
+    int x = 0, y = 0;
+    frame_corner(sprite, cx, cy, mode, &x, &y);
+    if (!surface || !cell_inside(bitmap, bytes_per_pixel * 8, x, y, sprite->width, sprite->height)) return 0;
+
+    const int bitmap_stride = bitmap->info_header.width * bytes_per_pixel;
+    const uint8_t* from =
+        bitmap->buffer + static_cast<size_t>(y) * bitmap_stride + static_cast<size_t>(x) * bytes_per_pixel;
+    const int row_bytes = sprite->width * bytes_per_pixel;
     int pitch = 0;
     uint8_t* to = surface_lock(surface, &pitch);
     if (!to) return 0;
-    const int stride = surface_stride(pitch);
-    for (int row = 0; row < height; ++row)
+    const int stride = pitch - pitch % bytes_per_pixel;
+    for (int row = 0; row < sprite->height; ++row)
         std::memcpy(to + static_cast<size_t>(row) * stride, from + static_cast<size_t>(row) * bitmap_stride, row_bytes);
     surface_unlock(surface);
     platform::surface_find_opaque_runs(surface);  // now, not at the first draw
+    sprite->attributes |= SPRITE_ATTR_FRAME_LOADED;
     return 1;
 }
 
@@ -112,35 +121,11 @@ int sprite_clone(const Sprite* source, Sprite* destination) {
 }
 
 int sprite_load_frame(Sprite* sprite, const BitmapFile* bitmap, int frame, int cx, int cy, int mode) {
-    if (!sprite || !bitmap) return 0;
-    const Surface surface = frame_surface(sprite, frame);
-    int x = 0, y = 0;
-    frame_corner(sprite, cx, cy, mode, &x, &y);
-    if (!surface || !cell_inside(bitmap, 16, x, y, sprite->width, sprite->height)) return 0;
-
-    const int bitmap_stride = bitmap->info_header.width * 2;
-    const uint8_t* from = bitmap->buffer + static_cast<size_t>(y) * bitmap_stride + static_cast<size_t>(x) * 2;
-    // Surface rows are the pitch apart, rounded down to whole pixels.
-    if (!copy_frame(surface, from, bitmap_stride, sprite->width * 2, sprite->height,
-                    [](int pitch) { return pitch & ~1; }))
-        return 0;
-    sprite->attributes |= SPRITE_ATTR_FRAME_LOADED;
-    return 1;
+    return load_frame(sprite, bitmap, frame, cx, cy, mode, 2);
 }
 
 int sprite_load_frame8(Sprite* sprite, const BitmapFile* bitmap, int frame, int cx, int cy, int mode) {
-    if (!sprite || !bitmap) return 0;
-    const Surface surface = frame_surface(sprite, frame);
-    int x = 0, y = 0;
-    frame_corner(sprite, cx, cy, mode, &x, &y);
-    if (!surface || !cell_inside(bitmap, 8, x, y, sprite->width, sprite->height)) return 0;
-
-    const int bitmap_stride = bitmap->info_header.width;
-    const uint8_t* from = bitmap->buffer + static_cast<size_t>(y) * bitmap_stride + x;
-    if (!copy_frame(surface, from, bitmap_stride, sprite->width, sprite->height, [](int pitch) { return pitch; }))
-        return 0;
-    sprite->attributes |= SPRITE_ATTR_FRAME_LOADED;
-    return 1;
+    return load_frame(sprite, bitmap, frame, cx, cy, mode, 1);
 }
 
 int sprite_load_animation(Sprite* sprite, int index, int count, const int* entries) {

@@ -5,32 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "script_run.h"
+#include "walkthrough.h"
 
 namespace {
 
-struct TraceLine {
-    int frame = 0, game_state = -1;
+struct TraceLine : WalkthroughLine {
     int room = -1, flood_storey = -1, exit_countdown = -1, health = -1;
     double player_y = 0;
 };
 
+// Level 2's fields are in the trace while game_state is 2.
 std::vector<TraceLine> run_walkthrough(int frames) {
-    std::vector<TraceLine> lines;
-    for (const TraceFrame& frame : run_script("level2_walkthrough.txt", frames, 1)) {
-        TraceLine line;
-        line.frame = frame.integer("frame");
-        line.game_state = frame.integer("game_state");
-        if (line.game_state == 2) {
-            line.room = frame.integer("room");
-            line.flood_storey = frame.integer("flood_storey");
-            line.exit_countdown = frame.integer("exit_countdown");
-            line.health = frame.integer("player.health");
-            line.player_y = frame.number("player.y");
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    return play_walkthrough<TraceLine>("level2_walkthrough.txt", frames, 1,
+                                       {{"flood_storey", &TraceLine::flood_storey},
+                                        {"room", &TraceLine::room},
+                                        {"exit_countdown", &TraceLine::exit_countdown},
+                                        {"player.health", &TraceLine::health},
+                                        {"player.y", &TraceLine::player_y}});
 }
 
 TEST(Level2Walkthrough, FloodsTheStoreysInOrderAndLeavesThroughTheRoofOfRoom2WithoutDying) {

@@ -4,41 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "script_run.h"
+#include "walkthrough.h"
 
 namespace {
 
 constexpr int FRAMES = 3600;
 
-struct TraceLine {
-    int frame = 0;
-    int game_state = -1;
-    bool in_level3 = false;
+struct TraceLine : WalkthroughLine {
     int room = -1, health = 0, stage = 0, food = 0, timer = 0, hurt_flash = 0;
     std::string dialogue;
     std::vector<int> robot_health;
 };
 
 std::vector<TraceLine> run_walkthrough() {
-    std::vector<TraceLine> lines;
-    for (const TraceFrame& frame : run_script("level3_walkthrough.txt", FRAMES, 7)) {
-        TraceLine line;
-        line.frame = frame.integer("frame");
-        line.game_state = frame.integer("game_state");
-        line.in_level3 = frame.has("l3_current_room");
-        if (line.in_level3) {
-            line.room = frame.integer("l3_current_room");
-            line.health = frame.integer("l3_health");
-            line.stage = frame.integer("l3_quest_stage");
-            line.food = frame.integer("l3_food_delivered");
-            line.timer = frame.integer("l3_dialogue_timer");
-            line.hurt_flash = frame.integer("l3_hurt_flash");
-            line.dialogue = frame.text("l3_dialogue_text");
-            line.robot_health = frame.integers("l3_robot_health");
-        }
-        lines.push_back(line);
-    }
-    return lines;
+    return play_walkthrough<TraceLine>("level3_walkthrough.txt", FRAMES, 7,
+                                       {{"l3_current_room", &TraceLine::room},
+                                        {"l3_health", &TraceLine::health},
+                                        {"l3_quest_stage", &TraceLine::stage},
+                                        {"l3_food_delivered", &TraceLine::food},
+                                        {"l3_dialogue_timer", &TraceLine::timer},
+                                        {"l3_hurt_flash", &TraceLine::hurt_flash},
+                                        {"l3_dialogue_text", &TraceLine::dialogue},
+                                        {"l3_robot_health", &TraceLine::robot_health}});
 }
 
 TEST(Level3Walkthrough, PlaysThroughTheQuestToTheWinScreen) {
@@ -52,7 +39,7 @@ TEST(Level3Walkthrough, PlaysThroughTheQuestToTheWinScreen) {
 
     // Up to the win the game is in Level 3, and the quest only ever moves on.
     size_t first = 0;
-    while (!trace[first].in_level3) first++;
+    while (!trace[first].in_level) first++;
     int stage = 0;
     std::vector<int> stage_first_frame(3, 0);
     for (size_t i = first; i < won; i++) {

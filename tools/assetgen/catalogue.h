@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/picture.h"
 #include "manifest.h"
-#include "picture.h"
 
 using PictureMaker = std::function<Picture(const AssetEntry&)>;
 using SoundMaker = std::function<std::vector<float>(const AssetEntry&)>;    // samples in -1..1 at 22,050 Hz

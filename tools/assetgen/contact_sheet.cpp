@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "draw_kit.h"
+#include "kit/draw_kit.h"
 
 namespace {
 
@@ -56,7 +56,9 @@ bool ContactSheets::write(const std::filesystem::path& dir, std::string* error) 
             int x = GAP + static_cast<int>(i % COLUMNS) * (THUMB_W + GAP);
             int y = 40 + static_cast<int>(i / COLUMNS) * (THUMB_H + LABEL_H + GAP);
             int w = cairo_image_surface_get_width(list[i].surface), h = cairo_image_surface_get_height(list[i].surface);
-            cairo_set_source_surface(cr, list[i].surface, x + (THUMB_W - w) / 2, y + (THUMB_H - h) / 2);
+            // Centred on whole pixels, so the thumbnail stays sharp.
+            const int left = x + (THUMB_W - w) / 2, top = y + (THUMB_H - h) / 2;
+            cairo_set_source_surface(cr, list[i].surface, left, top);
             cairo_paint(cr);
             text(cr, x + THUMB_W / 2.0, y + THUMB_H + 14, list[i].label, 11, hex(0xE0E4EC), false, Align::center);
         }

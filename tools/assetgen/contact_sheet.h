@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/picture.h"
 #include "manifest.h"
-#include "picture.h"
 
 class ContactSheets {
 public:

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "draw_kit.h"
+#include "kit/draw_kit.h"
 #include "platform/adapters/window_icon_figure.h"
 
 namespace fs = std::filesystem;

@@ -13,13 +13,13 @@
 #include "build_stamp.h"
 #include "catalogue.h"
 #include "contact_sheet.h"
-#include "draw_kit.h"
 #include "icons.h"
+#include "kit/draw_kit.h"
+#include "level2/rooms_level2.h"
+#include "level3/rooms_level3.h"
 #include "platform/services/text_glyphs.h"
-#include "rooms_level2.h"
-#include "rooms_level3.h"
+#include "sound/wav_writer.h"
 #include "text_log.h"
-#include "wav_writer.h"
 
 namespace fs = std::filesystem;
 

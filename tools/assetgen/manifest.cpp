@@ -29,7 +29,7 @@ AssetEntry music(AssetGroup group, const std::string& name) {
 }
 
 // One entry per value of a numbered name, formatted as the game formats it.
-void add_numbered(std::vector<AssetEntry>* table, AssetEntry entry, int first, int last) {
+void add_numbered(std::vector<AssetEntry>* table, const AssetEntry& entry, int first, int last) {
     for (int i = first; i <= last; ++i) {
         char name[128];
         std::snprintf(name, sizeof name, entry.pattern.c_str(), i);

@@ -52,6 +52,8 @@ void note_text(cairo_t* cr, const std::string& words, Rgb color, const Rgb* edge
     const int stride = cairo_image_surface_get_stride(target);
     for (int y = seen.y; y < seen.y + seen.height; ++y)
         for (int x = seen.x; x < seen.x + seen.width; ++x)
-            under.at(x, y) = edge ? packed(*edge) : reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+            under.at(x, y) =
+                edge ? packed(*edge)
+                     : reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] & 0xFFFFFF;
     current->texts.push_back(seen);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "draw_kit.h"
-#include "picture.h"
+#include "kit/draw_kit.h"
+#include "kit/picture.h"
 
 struct TextSeen {
     std::string words;
