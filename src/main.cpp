@@ -10,10 +10,10 @@
 #include <ctime>
 #include <string>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
 #include "platform/backend.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/player_controls.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/files.h"

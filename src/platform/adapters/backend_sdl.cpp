@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "platform/adapters/gamepad.h"
-#include "platform/adapters/notices.h"
-#include "platform/adapters/player_controls.h"
-#include "platform/adapters/quiet_stderr.h"
-#include "platform/adapters/window_art.h"
 #include "platform/adapters/window_present.h"
 #include "platform/backend_table.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/player_controls.h"
+#include "platform/desktop/quiet_stderr.h"
+#include "platform/desktop/window_art.h"
 #include "platform/services/key_bindings.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"

@@ -1,4 +1,4 @@
-#include "platform/adapters/player_controls.h"
+#include "platform/desktop/player_controls.h"
 
 #include <sys/stat.h>
 
@@ -8,17 +8,16 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/pictures_folder.h"
-#include "platform/adapters/png_writer.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/pictures_folder.h"
 #include "platform/services/display_device.h"
-#include "platform/services/sound_device.h"
+#include "platform/services/player_settings.h"
+#include "platform/services/png_writer.h"
 
 namespace platform {
 namespace {
 
 constexpr int VOLUME_STEP = 10;
-Options bound;
 
 void step(int* volume, int by) { *volume = std::clamp(*volume + by, 0, 100); }
 
@@ -30,19 +29,7 @@ bool make_folder(const std::string& folder, std::string* error) {
     return false;
 }
 
-// Sends the volumes (or silence, muted) to the mixer.
-void apply_volumes(const Options& options) {
-    set_output_volumes(options.mute ? 0 : options.music_volume, options.mute ? 0 : options.effects_volume);
-}
-
 }  // namespace
-
-void bind_player_settings(const Options& options) {
-    bound = options;
-    apply_volumes(bound);
-}
-
-Options& player_settings() { return bound; }
 
 void player_control(PlayerControl control, Options* options) {
     char notice[128];
