@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/desktop/notices.h"
 #include "platform/desktop/pictures_folder.h"
@@ -22,10 +22,10 @@ constexpr int VOLUME_STEP = 10;
 void step(int* volume, int by) { *volume = std::clamp(*volume + by, 0, 100); }
 
 bool make_folder(const std::string& folder, std::string* error) {
-    size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0) mkdir(folder.substr(0, slash).c_str(), 0755);
-    if (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) return true;
-    *error = "cannot make " + folder + ": " + std::strerror(errno);
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (!failure) return true;
+    *error = "cannot make " + folder + ": " + failure.message();
     return false;
 }
 
