@@ -17,7 +17,7 @@
 #include "platform/services/files.h"
 #include "platform/services/messages.h"
 #include "platform/services/turn_log.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 #include "shell/levels.h"
 #include "shell/start_options.h"
 
