@@ -12,7 +12,7 @@
 #include "levels/level1/level1.h"
 #include "levels/level1/level1_state.h"
 #include "pixel_copy.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
 #include "pixel_copy.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

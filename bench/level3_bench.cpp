@@ -11,7 +11,7 @@
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_state.h"
 #include "pixel_copy.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

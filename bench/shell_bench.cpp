@@ -8,7 +8,7 @@
 
 #include "graphics/display.h"
 #include "headless_game.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
 #include "platform/backend.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/player_controls.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/files.h"
@@ -96,9 +98,10 @@ std::string current_folder() {
 
 // A path given on the command line, made absolute before the game moves to its data folder.
 std::string absolute(const std::string& path) {
-    if (path.empty() || path[0] == '/') return path;
-    std::string here = current_folder();
-    return here.empty() ? path : here + "/" + path;
+    if (path.empty()) return path;
+    std::error_code no_current_folder;
+    const std::filesystem::path whole = std::filesystem::absolute(path, no_current_folder);
+    return no_current_folder ? path : whole.string();
 }
 
 // The folder of the game's files: named by --assets or BRINDLEWAY_DATA, else found.

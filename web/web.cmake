@@ -13,9 +13,9 @@ add_compile_options(-Wall -Wextra)
 
 file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(brindleway_platform STATIC ${PLATFORM_COMMON_SOURCES} ${PLATFORM_WEB_SOURCES}
-  src/platform/services/text_glyph_file.cpp src/platform/adapters/window_art.cpp
-  src/platform/adapters/player_controls.cpp src/platform/adapters/pictures_folder.cpp
-  src/platform/adapters/notices.cpp src/platform/adapters/settings.cpp)
+  src/platform/services/text_glyph_file.cpp src/platform/desktop/window_art.cpp
+  src/platform/desktop/player_controls.cpp src/platform/desktop/pictures_folder.cpp
+  src/platform/desktop/notices.cpp src/platform/adapters/settings.cpp)
 target_include_directories(brindleway_platform PUBLIC src)
 # The settings reader's one call of inih's, which ini_stream.cpp serves here.
 target_include_directories(brindleway_platform PRIVATE src/platform/web/ini)

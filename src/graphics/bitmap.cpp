@@ -16,7 +16,7 @@ namespace {
 
 constexpr int FILE_HEADER_BYTES = 14;
 constexpr int INFO_HEADER_BYTES = 40;
-constexpr int COLOR_TABLE_ENTRIES = 256;
+constexpr int COLOUR_TABLE_ENTRIES = 256;
 constexpr uint32_t UNCOMPRESSED = 0;
 constexpr uint8_t PC_NOCOLLAPSE = 4;
 // Far beyond any picture of the game; keeps every size sum below in range.
@@ -52,13 +52,13 @@ long file_length(std::FILE* file) {
 }
 
 // Colour-table entries stored in the file: "colours used" when it names a short table, else 256.
-int color_table_entries(const BitmapInfoHeader& info) {
-    if (info.colors_used > 0 && info.colors_used < COLOR_TABLE_ENTRIES) return static_cast<int>(info.colors_used);
-    return COLOR_TABLE_ENTRIES;
+int colour_table_entries(const BitmapInfoHeader& info) {
+    if (info.colours_used > 0 && info.colours_used < COLOUR_TABLE_ENTRIES) return static_cast<int>(info.colours_used);
+    return COLOUR_TABLE_ENTRIES;
 }
 
 // Where the colour table starts: right after the info header, whatever its version.
-int64_t color_table_offset(const BitmapInfoHeader& info) {
+int64_t colour_table_offset(const BitmapInfoHeader& info) {
     return FILE_HEADER_BYTES + static_cast<int64_t>(info.header_size);
 }
 
@@ -70,17 +70,17 @@ bool is_readable(const BitmapFileHeader& file_header, const BitmapInfoHeader& in
     if (info.width <= 0 || info.height <= 0 || info.width > MAX_DIMENSION || info.height > MAX_DIMENSION) return false;
     int64_t stored_row = (static_cast<int64_t>(info.width) * (info.bit_count / 8) + 3) / 4 * 4;
     if (info.image_size < stored_row * info.height) return false;
-    int64_t table = info.bit_count == 8 ? static_cast<int64_t>(color_table_entries(info)) * 4 : 0;
-    if (color_table_offset(info) + table > file_header.pixel_offset) return false;
+    int64_t table = info.bit_count == 8 ? static_cast<int64_t>(colour_table_entries(info)) * 4 : 0;
+    if (colour_table_offset(info) + table > file_header.pixel_offset) return false;
     return file_bytes >= 0 && static_cast<int64_t>(file_header.pixel_offset) + info.image_size <= file_bytes;
 }
 
-void read_color_table(std::FILE* file, BitmapFile* bitmap) {
-    uint8_t table[COLOR_TABLE_ENTRIES * 4] = {};
-    int entries = color_table_entries(bitmap->info_header);
-    std::fseek(file, static_cast<long>(color_table_offset(bitmap->info_header)), SEEK_SET);
+void read_colour_table(std::FILE* file, BitmapFile* bitmap) {
+    uint8_t table[COLOUR_TABLE_ENTRIES * 4] = {};
+    int entries = colour_table_entries(bitmap->info_header);
+    std::fseek(file, static_cast<long>(colour_table_offset(bitmap->info_header)), SEEK_SET);
     std::fread(table, 4, entries, file);
-    for (int i = 0; i < COLOR_TABLE_ENTRIES; ++i) {
+    for (int i = 0; i < COLOUR_TABLE_ENTRIES; ++i) {
         const uint8_t* stored = table + i * 4;  // blue, green, red, reserved
         bitmap->palette[i] = PaletteEntry{stored[2], stored[1], stored[0], PC_NOCOLLAPSE};
     }
@@ -175,7 +175,7 @@ int bitmap_load(BitmapFile* bitmap, const char* file_name) {
     bitmap->file_header = file_header;
     bitmap->info_header = info;
 
-    if (info.bit_count == 8) read_color_table(file, bitmap);
+    if (info.bit_count == 8) read_colour_table(file, bitmap);
     bitmap_unload(bitmap);
     std::fseek(file, static_cast<long>(file_header.pixel_offset), SEEK_SET);  // within the file, as checked above
     int read = info.bit_count == 24 ? read_converted_pixels(file, bitmap) : read_direct_pixels(file, bitmap);

@@ -22,8 +22,8 @@ struct BitmapInfoHeader {
     uint32_t image_size;
     int32_t x_resolution;
     int32_t y_resolution;
-    uint32_t colors_used;
-    uint32_t colors_important;
+    uint32_t colours_used;
+    uint32_t colours_important;
 };
 
 struct BitmapFile {

@@ -130,14 +130,14 @@ Clipper* surface_attach_clipper(Surface surface, int count, const Rect* rects) {
     return clipper;
 }
 
-int surface_fill(Surface surface, uint16_t color, const Rect* rect) {
-    platform::fill(surface, rect, color);
+int surface_fill(Surface surface, uint16_t colour, const Rect* rect) {
+    platform::fill(surface, rect, colour);
     return 1;
 }
 
-int draw_filled_rect(int left, int top, int right, int bottom, int color, Surface surface) {
+int draw_filled_rect(int left, int top, int right, int bottom, int colour, Surface surface) {
     Rect area{left, top, right, bottom};
-    platform::fill(surface, &area, static_cast<uint16_t>(color));
+    platform::fill(surface, &area, static_cast<uint16_t>(colour));
     return 1;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/backend.h"
 
-#include "platform/adapters/player_controls.h"
 #include "platform/backend_table.h"
 #include "platform/services/display_device.h"
 #include "platform/services/key_bindings.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/player_settings.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -26,6 +26,14 @@ const detail::Backend& chosen(const Options& options) {
     return options.headless ? detail::headless_backend : window_backend;
 }
 
+// Every shown frame ends here: it is counted, the observer sees it, then the open backend.
+bool present_frame(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
+    ++presented;
+    if (observer) observer(presented);
+    if (!open_backend) return true;
+    return open_backend->present(detail::Frame{pixels, pitch, width, height, pixel_format, presented});
+}
+
 }  // namespace
 
 bool backend_open(const Options& options, std::string* error) {
@@ -34,6 +42,7 @@ bool backend_open(const Options& options, std::string* error) {
     clear_messages();
     release_all_keys();
     set_display_pixel_format(options.pixel_format);
+    set_frame_sink(present_frame);
     bind_player_settings(options);
     set_key_bindings(options.key_bindings);
     const detail::Backend& backend = chosen(options);
@@ -58,17 +67,6 @@ void run_turns(bool (*turn)(), uint32_t period_ms) {
     while (turn()) {
     }
 }
-
-namespace detail {
-
-bool present_frame(const uint16_t* pixels, int pitch, int width, int height, int pixel_format) {
-    ++presented;
-    if (observer) observer(presented);
-    if (!open_backend) return true;
-    return open_backend->present(Frame{pixels, pitch, width, height, pixel_format, presented});
-}
-
-}  // namespace detail
 
 int frames_presented() { return presented; }
 

@@ -32,7 +32,4 @@ extern const Backend sdl_backend;       // a real window
 extern const Backend headless_backend;  // the virtual clock, scripted input, PNG captures
 extern const Backend web_backend;       // the browser build's window: the page's canvas
 
-// Every present ends here: the frame is counted, the observer sees it, then the open backend.
-bool present_frame(const uint16_t* pixels, int pitch, int width, int height, int pixel_format);
-
 }  // namespace platform::detail

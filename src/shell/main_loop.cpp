@@ -17,7 +17,7 @@
 #include "platform/services/files.h"
 #include "platform/services/messages.h"
 #include "platform/services/turn_log.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 #include "shell/levels.h"
 #include "shell/start_options.h"
 
@@ -107,6 +107,7 @@ uint32_t frame_clock_wait(uint32_t ms) {
 bool main_loop_turn() {
     platform::turn_log_start_turn();
     frame_clock_start();
+    platform::pump_events();
     platform::Message message;
     if (platform::take_message(&message)) {
         if (message.code == platform::MSG_QUIT) {

@@ -6,7 +6,7 @@
 #include "graphics/display.h"
 #include "graphics/image.h"
 #include "graphics/text.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 Image menu_image, about_image, win_image;
 Image help_images[HELP_PAGES];

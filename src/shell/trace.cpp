@@ -3,7 +3,7 @@
 #include "audio/music.h"
 #include "core/trace_writer.h"
 #include "platform/services/file_writer.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 #include "shell/levels.h"
 
 namespace {

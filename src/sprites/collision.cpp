@@ -55,9 +55,9 @@ int rects_collide(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2
     return 1;
 }
 
-int region_has_color16(int x1, int y1, int x2, int y2, uint16_t color_a, uint16_t color_b, const uint16_t* pixels,
+int region_has_color16(int x1, int y1, int x2, int y2, uint16_t colour_a, uint16_t colour_b, const uint16_t* pixels,
                        int pitch) {
-    return scan_region(x1, y1, x2, y2, pixels, pitch >> 1, [=](uint16_t p) { return p == color_a || p == color_b; });
+    return scan_region(x1, y1, x2, y2, pixels, pitch >> 1, [=](uint16_t p) { return p == colour_a || p == colour_b; });
 }
 
 int region_has_color_range8(int x1, int y1, int x2, int y2, uint8_t low, uint8_t high, const uint8_t* pixels,

@@ -7,7 +7,7 @@
 
 #include "graphics/bitmap.h"
 #include "headless_game.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ TEST(RoomArt, NoFlatColourCoversMoreThanAFifthOfAnyRoom) {
     }
 }
 
-uint32_t color_of(uint16_t p) {
+uint32_t colour_of(uint16_t p) {
     return (p >> 11) * 255 / 31 | ((p >> 5) & 63) * 255 / 63 << 8 | (p & 31) * 255 / 31 << 16;
 }
 
@@ -101,7 +101,7 @@ Figure first_cell(const std::string& name) {
             bool near_key = false;
             for (int dy = -3; dy <= 3; dy++)
                 for (int dx = -3; dx <= 3; dx++) near_key = near_key || key(x + dx, y + dy);
-            if (near_key) f.edge.push_back(color_of(at(sheet, e->cell_x(0) + x, e->cell_y(0) + y)));
+            if (near_key) f.edge.push_back(colour_of(at(sheet, e->cell_x(0) + x, e->cell_y(0) + y)));
         }
     f.width = x1 - x0 + 1;
     f.height = y1 - y0 + 1;
@@ -125,7 +125,7 @@ TEST(RoomArt, RobotsAndCookiesStandApartFromEveryFloor) {
             for (uint16_t p : floor.pixels) {
                 if (!seen.emplace(p, true).second) continue;
                 double best = 1;
-                for (uint32_t c : figure.edge) best = std::max(best, contrast_ratio(c, color_of(p)));
+                for (uint32_t c : figure.edge) best = std::max(best, contrast_ratio(c, colour_of(p)));
                 unclear += best < 3.0;
             }
             EXPECT_EQ(unclear, 0) << name << " over the floor of room " << room;

@@ -21,7 +21,7 @@
 namespace {
 
 // 0xRRGGBB as the game's colours are written: red in the low byte.
-uint32_t game_color(uint32_t rgb) { return (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16; }
+uint32_t game_colour(uint32_t rgb) { return (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16; }
 
 struct Noted {
     std::string picture, under, words;
@@ -58,7 +58,8 @@ TEST_F(TextContrastTest, EveryPaintedTextStandsOutFromWhatIsUnderIt) {
         if (under.pixels.empty()) {
             ASSERT_TRUE(load_picture(dir.path("texts"), n.under, &under)) << n.under;
         }
-        EXPECT_GE(lowest_contrast_under(under.image, n.x, n.y, n.width, n.height, game_color(n.rgb)), READABLE_CONTRAST)
+        EXPECT_GE(lowest_contrast_under(under.image, n.x, n.y, n.width, n.height, game_colour(n.rgb)),
+                  READABLE_CONTRAST)
             << n.picture << ": \"" << n.words << "\"";
     }
     // Every page and every name plate of Level 3 is among them.
@@ -73,8 +74,8 @@ struct Written {
     const char* picture;
     const char* words;
     int x, y;
-    uint32_t color;  // red in the low byte
-    int repeat_x;    // the picture scrolls under the text: every column of the picture, in steps
+    uint32_t colour;  // red in the low byte
+    int repeat_x;     // the picture scrolls under the text: every column of the picture, in steps
 };
 
 TEST_F(TextContrastTest, TheGamesOwnTextsStandOutFromThePicturesUnderThem) {
@@ -97,8 +98,8 @@ TEST_F(TextContrastTest, TheGamesOwnTextsStandOutFromThePicturesUnderThem) {
         ASSERT_TRUE(load_picture(BRINDLEWAY_ASSET_DIR, w.picture, &picture)) << w.picture;
         const int width = text_width(w.words, static_cast<int>(std::strlen(w.words)));
         const int x = w.repeat_x ? 0 : w.x, span = w.repeat_x ? picture.image.width : width;
-        EXPECT_GE(lowest_contrast_under(picture.image, x, w.y, span, height, w.color), READABLE_CONTRAST)
-            << w.picture << ": \"" << w.words << "\" in " << (w.color ? "white" : "black");
+        EXPECT_GE(lowest_contrast_under(picture.image, x, w.y, span, height, w.colour), READABLE_CONTRAST)
+            << w.picture << ": \"" << w.words << "\" in " << (w.colour ? "white" : "black");
     }
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "audio/music.h"
-#include "platform/adapters/notices.h"
+#include "platform/desktop/notices.h"
 #include "platform/services/soundfont_search.h"
 #include "sound_fixture.h"
 

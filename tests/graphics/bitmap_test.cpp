@@ -101,9 +101,9 @@ TEST_F(BitmapTest, SixteenBitPixelsAreKeptAsStored) {
 
 TEST_F(BitmapTest, EightBitFileGivesPaletteEntriesAndIndexes) {
     BmpFixture bmp = picture(3, 2, 8, {{1, 2, 3}, {7, 8, 9}}, 0xAB);
-    bmp.color_table = bmp_grey_color_table();
+    bmp.colour_table = bmp_grey_colour_table();
     const uint8_t stored[] = {10, 20, 30, 0};  // blue, green, red, reserved
-    std::memcpy(bmp.color_table.data() + 7 * 4, stored, 4);
+    std::memcpy(bmp.colour_table.data() + 7 * 4, stored, 4);
     ASSERT_EQ(bitmap_load(&bitmap, write("eight.bmp", bmp).c_str()), 1);
 
     const PaletteEntry& entry = bitmap.palette[7];
@@ -119,10 +119,10 @@ TEST_F(BitmapTest, EightBitFileGivesPaletteEntriesAndIndexes) {
 
 // A file whose "colours used" names a short table keeps its pixels right after that table;
 // the entries it does not store are black.
-TEST_F(BitmapTest, EightBitFileWithShortColorTable) {
+TEST_F(BitmapTest, EightBitFileWithShortColourTable) {
     BmpFixture bmp = picture(2, 1, 8, {{1, 0}});
-    bmp.colors_used = 2;
-    bmp.color_table = {0, 0, 255, 0, 255, 0, 0, 0};
+    bmp.colours_used = 2;
+    bmp.colour_table = {0, 0, 255, 0, 255, 0, 0, 0};
     ASSERT_EQ(bitmap_load(&bitmap, write("short_table.bmp", bmp).c_str()), 1);
     EXPECT_EQ(bitmap.palette[0].red, 255);
     EXPECT_EQ(bitmap.palette[1].blue, 255);
@@ -157,8 +157,8 @@ TEST_F(BitmapTest, InfoHeaderSizeAndPixelOffsetAreHonoured) {
         EXPECT_EQ(pixels16(bitmap), (std::vector<uint16_t>{0x001F, 0xFFFF, 0xF800, 0x07E0}));
 
         BmpFixture indexed = picture(3, 2, 8, {{1, 2, 3}, {7, 8, 9}});
-        indexed.color_table = bmp_grey_color_table();
-        indexed.color_table[5 * 4] = 99;  // entry 5's blue
+        indexed.colour_table = bmp_grey_colour_table();
+        indexed.colour_table[5 * 4] = 99;  // entry 5's blue
         indexed.header_size = c.header_size;
         indexed.pixel_offset = 14 + c.header_size + 1024 + c.gap;
         ASSERT_EQ(bitmap_load(&bitmap, write(std::string(c.name) + "_8.bmp", indexed).c_str()), 1);
@@ -236,20 +236,20 @@ std::vector<RefusedCase> refused_cases() {
         {"eight_bit_table_over_the_pixels", with([](BmpFixture& b) {
              b.bit_count = 8;
              b.pixels = bmp_pixel_array({{1, 2}, {3, 4}});
-             b.color_table = bmp_grey_color_table();
+             b.colour_table = bmp_grey_colour_table();
              b.pixel_offset = 54 + 512;
          })},
         {"bitfields", with([](BmpFixture& b) { b.compression = 3; })},
         {"eight_bit_table_cut_short", with([](BmpFixture& b) {
              b.bit_count = 8;
              b.pixels = bmp_pixel_array({{1, 2}, {3, 4}});
-             b.color_table = bmp_grey_color_table();
+             b.colour_table = bmp_grey_colour_table();
              b.truncate_to = 54 + 512;
          })},
         {"eight_bit_no_room_for_pixels", with([](BmpFixture& b) {
              b.bit_count = 8;
              b.pixels = bmp_pixel_array({{1, 2}, {3, 4}});
-             b.color_table.assign(16, 0);  // a 4-entry table, but "colours used" says 256
+             b.colour_table.assign(16, 0);  // a 4-entry table, but "colours used" says 256
          })},
     };
 }

@@ -2,7 +2,7 @@
 // street tiles, the wheelchair, the goal.
 #include "level1_fixture.h"
 #include "levels/level1/level1.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

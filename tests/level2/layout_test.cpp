@@ -19,13 +19,13 @@ class LayoutTest : public Level2Test {};
 TEST_F(LayoutTest, ScansHoldOnlyTheirThreeColoursAndColourPicturesNoTransparentPixel) {
     for (int room = 0; room < LEVEL2_ROOMS; room++) {
         std::set<uint16_t> colours;
-        const Image& color = level2.color_images[room];
-        ASSERT_NE(color.buffer, nullptr);
+        const Image& colour = level2.color_images[room];
+        ASSERT_NE(colour.buffer, nullptr);
         int transparent = 0;
         for (int y = 0; y < 480; y++) {
             for (int x = 0; x < 640; x++) {
                 colours.insert(scan_at(room, x, y));
-                transparent += reinterpret_cast<const uint16_t*>(color.buffer)[y * 640 + x] == 0;
+                transparent += reinterpret_cast<const uint16_t*>(colour.buffer)[y * 640 + x] == 0;
             }
         }
         for (uint16_t colour : colours) {

@@ -10,7 +10,7 @@
 #include "headless_game.h"
 #include "levels/level2/level2.h"
 #include "levels/level2/level2_state.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 class Level2Test : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@
 #include "input/keyboard.h"
 #include "levels/level3/level3.h"
 #include "levels/level3/level3_state.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 class Level3Test : public ::testing::Test {
 protected:

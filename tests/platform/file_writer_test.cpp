@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/adapters/png_writer.h"
+#include "platform/services/png_writer.h"
 #include "platform/services/recorder.h"
 #include "platform/services/wav_writer.h"
 #include "platform/testing.h"

@@ -1,5 +1,5 @@
 // The player's keys: volume steps and mute with their notices, and screenshots and their folder.
-#include "platform/adapters/player_controls.h"
+#include "platform/desktop/player_controls.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/pictures_folder.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/pictures_folder.h"
 #include "platform/services/clock.h"
 #include "platform/services/display_device.h"
 #include "platform/services/sound_device.h"

@@ -50,6 +50,7 @@ TEST_F(SdlEvents, AKeyMessageCarriesControlAsItWasWhenTheKeyWentDown) {
     key(SDL_SCANCODE_2, false, KMOD_LCTRL);
     key(SDL_SCANCODE_LCTRL, false, KMOD_NONE);
     key(SDL_SCANCODE_3, true, KMOD_NONE);
+    platform::pump_events();
     platform::Message message;
     ASSERT_TRUE(platform::take_message(&message));
     EXPECT_EQ(message.wparam, platform::VKEY_CONTROL);

@@ -8,7 +8,7 @@
 #include "headless_game.h"
 #include "platform/services/display_device.h"
 #include "platform/services/messages.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

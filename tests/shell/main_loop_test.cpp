@@ -11,7 +11,7 @@
 #include "platform/services/display_device.h"
 #include "platform/services/messages.h"
 #include "platform/testing.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 #include "shell/main_loop.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "headless_game.h"
 #include "platform/headless/input_script.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 namespace {
 

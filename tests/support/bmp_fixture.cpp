@@ -27,7 +27,7 @@ std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& ro
     return array;
 }
 
-std::vector<uint8_t> bmp_grey_color_table() {
+std::vector<uint8_t> bmp_grey_colour_table() {
     std::vector<uint8_t> table;
     for (int i = 0; i < 256; ++i)
         table.insert(table.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i), 0});
@@ -35,7 +35,7 @@ std::vector<uint8_t> bmp_grey_color_table() {
 }
 
 std::string bmp_file_bytes(const BmpFixture& bmp) {
-    const uint32_t table_end = static_cast<uint32_t>(14 + bmp.header_size + bmp.color_table.size());
+    const uint32_t table_end = static_cast<uint32_t>(14 + bmp.header_size + bmp.colour_table.size());
     const uint32_t pixel_offset = bmp.pixel_offset.value_or(table_end);
     std::string out;
     put16(out, bmp.type);
@@ -52,10 +52,10 @@ std::string bmp_file_bytes(const BmpFixture& bmp) {
     put32(out, bmp.image_size.value_or(static_cast<uint32_t>(bmp.pixels.size())));
     put32(out, 2835);
     put32(out, 2835);
-    put32(out, bmp.colors_used);
+    put32(out, bmp.colours_used);
     put32(out, 0);
     if (bmp.header_size > 40) out.append(bmp.header_size - 40, '\0');
-    out.append(bmp.color_table.begin(), bmp.color_table.end());
+    out.append(bmp.colour_table.begin(), bmp.colour_table.end());
     if (pixel_offset > table_end) out.append(pixel_offset - table_end, '\xEE');
     out.append(bmp.pixels.begin(), bmp.pixels.end());
     if (bmp.truncate_to && *bmp.truncate_to < out.size()) out.resize(*bmp.truncate_to);

@@ -14,13 +14,13 @@ struct BmpFixture {
     uint32_t compression = 0;
     // The padded pixel array's length when not given.
     std::optional<uint32_t> image_size;
-    uint32_t colors_used = 0;
+    uint32_t colours_used = 0;
     // The info header's size: above 40, the later header versions, written as zero bytes.
     uint32_t header_size = 40;
     // Where the pixel array starts when not right after the colour table; the bytes up to it are 0xEE.
     std::optional<uint32_t> pixel_offset;
     // Raw bytes written between the info header and the pixel array (the colour table).
-    std::vector<uint8_t> color_table;
+    std::vector<uint8_t> colour_table;
     // The pixel array exactly as stored: bottom row first, rows padded.
     std::vector<uint8_t> pixels;
     // Cut the file to this many bytes.
@@ -32,7 +32,7 @@ struct BmpFixture {
 std::vector<uint8_t> bmp_pixel_array(const std::vector<std::vector<uint8_t>>& rows_top_first, uint8_t padding = 0);
 
 // A colour table of 256 entries (blue, green, red, reserved), entry i holding (i, i, i, 0).
-std::vector<uint8_t> bmp_grey_color_table();
+std::vector<uint8_t> bmp_grey_colour_table();
 
 // The whole file as bytes.
 std::string bmp_file_bytes(const BmpFixture& bmp);

@@ -7,7 +7,7 @@
 #include "platform/backend.h"
 #include "platform/headless/input_script.h"
 #include "platform/services/display_device.h"
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 

@@ -11,4 +11,4 @@ double contrast_ratio(uint32_t a, uint32_t b);
 
 // The lowest ratio between the text colour and any pixel of a 16-bit (5-6-5) picture under the
 // box at (x, y) of the given size, cut to the picture.
-double lowest_contrast_under(const Image& picture, int x, int y, int width, int height, uint32_t text_color);
+double lowest_contrast_under(const Image& picture, int x, int y, int width, int height, uint32_t text_colour);

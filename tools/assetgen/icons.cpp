@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "kit/draw_kit.h"
-#include "platform/adapters/window_icon_figure.h"
+#include "platform/desktop/window_icon_figure.h"
 
 namespace fs = std::filesystem;
 

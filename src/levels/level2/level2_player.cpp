@@ -21,8 +21,8 @@ int trunc_int(float v) { return static_cast<int>(v); }
 
 }  // namespace
 
-bool scan_has(int x1, int y1, int x2, int y2, uint16_t color) {
-    return region_has_color16(x1, y1, x2, y2, color, color, reinterpret_cast<const uint16_t*>(back_buffer_memory),
+bool scan_has(int x1, int y1, int x2, int y2, uint16_t colour) {
+    return region_has_color16(x1, y1, x2, y2, colour, colour, reinterpret_cast<const uint16_t*>(back_buffer_memory),
                               back_buffer_pitch) == 1;
 }
 

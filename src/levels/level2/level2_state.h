@@ -139,4 +139,4 @@ constexpr uint32_t LEVEL2_ATTRIBUTES = SPRITE_ATTR_SEQUENCE | SPRITE_ATTR_VISIBL
 // picture starting at first_cell; false when one could not be made.
 bool littles_load(Sprite (&littles)[LITTLE_COUNT], int frames, int first_cell);
 // Whether the locked back buffer (holding the room's scan picture) has the colour in the rectangle.
-bool scan_has(int x1, int y1, int x2, int y2, uint16_t color);
+bool scan_has(int x1, int y1, int x2, int y2, uint16_t colour);

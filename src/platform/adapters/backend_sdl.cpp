@@ -1,16 +1,17 @@
 // The real window: SDL2 video, keyboard, mouse and gamepads.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/adapters/gamepad.h"
-#include "platform/adapters/notices.h"
-#include "platform/adapters/player_controls.h"
-#include "platform/adapters/quiet_stderr.h"
-#include "platform/adapters/window_art.h"
 #include "platform/adapters/window_present.h"
 #include "platform/backend_table.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/player_controls.h"
+#include "platform/desktop/quiet_stderr.h"
+#include "platform/desktop/window_art.h"
 #include "platform/services/key_bindings.h"
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
@@ -128,8 +129,6 @@ void report_pad_key(uint8_t scan_code, bool down) {
     if (const KeyInfo* info = key_info_by_scan(scan_code)) report_key(*info, down, false);
 }
 
-int clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
-
 // SDL's drivers that show nothing: taken only when the user names them in SDL_VIDEODRIVER.
 bool invisible_driver_unasked() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -226,8 +225,8 @@ void sdl_pump() {
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     int x = event.button.x, y = event.button.y;
                     window_to_frame(&x, &y);
-                    x = clamp(x, 0, LOGICAL_WIDTH - 1);
-                    y = clamp(y, 0, LOGICAL_HEIGHT - 1);
+                    x = std::clamp(x, 0, LOGICAL_WIDTH - 1);
+                    y = std::clamp(y, 0, LOGICAL_HEIGHT - 1);
                     post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
                     record_click(x, y);
                 }

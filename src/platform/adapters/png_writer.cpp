@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/adapters/png_writer.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/pixel_colours.h"
+#include "platform/services/png_writer.h"
 
 namespace platform {
 

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
+#include <system_error>
 
 #include "platform/services/file_writer.h"
 #include "platform/services/gamepad_buttons.h"
@@ -271,11 +273,8 @@ std::string rewritten(const std::string& text, std::vector<std::pair<std::string
 
 // Makes the folder that holds `path`, and its parent, when they are missing.
 void make_folders(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0) return;
-    std::string folder = path.substr(0, slash);
-    make_folders(folder);
-    mkdir(folder.c_str(), 0755);
+    std::error_code ignored;  // a folder that cannot be made fails the write after it, which says why
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 }
 
 }  // namespace

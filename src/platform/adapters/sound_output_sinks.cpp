@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/adapters/quiet_stderr.h"
+#include "platform/desktop/quiet_stderr.h"
 #include "platform/services/clock.h"
 #include "platform/services/sound_mixer.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/quiet_stderr.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/quiet_stderr.h"
 #include "platform/services/files.h"
 #include "platform/services/sound_device.h"
 #include "platform/services/soundfont_search.h"

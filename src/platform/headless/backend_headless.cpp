@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/adapters/png_writer.h"
 #include "platform/backend_table.h"
 #include "platform/headless/input_script.h"
 #include "platform/services/clock.h"
@@ -12,6 +11,7 @@
 #include "platform/services/file_writer.h"
 #include "platform/services/files.h"
 #include "platform/services/messages.h"
+#include "platform/services/png_writer.h"
 
 namespace platform::detail {
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/services/display_device.h"
 
-#include "platform/backend_table.h"
-
 namespace platform {
 namespace {
 
@@ -10,6 +8,7 @@ bool open_now = false;
 int frame_width = 0, frame_height = 0;
 const uint16_t* shown_pixels = nullptr;
 int shown_pitch = 0;
+FrameSink sink = nullptr;
 
 }  // namespace
 
@@ -37,8 +36,10 @@ bool display_present(PixelSurface* frame) {
     if (!pixels) return false;
     shown_pixels = pixels;
     shown_pitch = pitch;
-    return detail::present_frame(pixels, pitch, surface_width(frame), surface_height(frame), format_bits);
+    return !sink || sink(pixels, pitch, surface_width(frame), surface_height(frame), format_bits);
 }
+
+void set_frame_sink(FrameSink frame_sink) { sink = frame_sink; }
 
 const uint16_t* last_frame(int* width, int* height, int* pitch) {
     if (width) *width = frame_width;

@@ -1,6 +1,5 @@
 #include "platform/services/messages.h"
 
-#include "platform/backend.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -34,7 +33,6 @@ void request_quit_now(int exit_code) {
 }
 
 bool take_message(Message* out) {
-    pump_events();
     if (quit_now) {
         quit_now = false;
         *out = Message{MSG_QUIT, static_cast<uintptr_t>(quit_now_code), 0};

@@ -42,7 +42,8 @@ void post_message(uint32_t code, uintptr_t wparam, intptr_t lparam);
 void post_quit(int exit_code);
 // A quit that is taken before anything still queued: the headless runner's end of run.
 void request_quit_now(int exit_code);
-// Takes at most one message; pumps the backend's events first. False when the queue is empty.
+// Takes at most one message (the main loop pumps the backend's events first). False when the queue
+// is empty.
 bool take_message(Message* out);
 void clear_messages();
 

@@ -14,10 +14,10 @@
 #include <iterator>
 #include <string>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/player_controls.h"
-#include "platform/adapters/window_art.h"
 #include "platform/backend_table.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/player_controls.h"
+#include "platform/desktop/window_art.h"
 #include "platform/services/clock.h"
 #include "platform/services/key_bindings.h"
 #include "platform/services/key_names.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
+#include "platform/desktop/player_controls.h"
 
 namespace platform {
 namespace {

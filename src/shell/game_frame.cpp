@@ -1,5 +1,5 @@
 // The variables that decide what a frame shows over the game's stage, and the window's keys and clicks.
-#include "shell/game_state.h"
+#include "shell/game_frame.h"
 
 #include "audio/music.h"
 #include "audio/sound.h"

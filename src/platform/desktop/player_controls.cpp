@@ -1,48 +1,35 @@
-#include "platform/adapters/player_controls.h"
+#include "platform/desktop/player_controls.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
-#include "platform/adapters/notices.h"
-#include "platform/adapters/pictures_folder.h"
-#include "platform/adapters/png_writer.h"
+#include "platform/desktop/notices.h"
+#include "platform/desktop/pictures_folder.h"
 #include "platform/services/display_device.h"
-#include "platform/services/sound_device.h"
+#include "platform/services/player_settings.h"
+#include "platform/services/png_writer.h"
 
 namespace platform {
 namespace {
 
 constexpr int VOLUME_STEP = 10;
-Options bound;
 
 void step(int* volume, int by) { *volume = std::clamp(*volume + by, 0, 100); }
 
 bool make_folder(const std::string& folder, std::string* error) {
-    size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0) mkdir(folder.substr(0, slash).c_str(), 0755);
-    if (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) return true;
-    *error = "cannot make " + folder + ": " + std::strerror(errno);
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (!failure) return true;
+    *error = "cannot make " + folder + ": " + failure.message();
     return false;
 }
 
-// Sends the volumes (or silence, muted) to the mixer.
-void apply_volumes(const Options& options) {
-    set_output_volumes(options.mute ? 0 : options.music_volume, options.mute ? 0 : options.effects_volume);
-}
-
 }  // namespace
-
-void bind_player_settings(const Options& options) {
-    bound = options;
-    apply_volumes(bound);
-}
-
-Options& player_settings() { return bound; }
 
 void player_control(PlayerControl control, Options* options) {
     char notice[128];

@@ -1,8 +1,8 @@
-#include "platform/adapters/window_art.h"
+#include "platform/desktop/window_art.h"
 
 #include <cmath>
 
-#include "platform/adapters/window_icon_figure.h"
+#include "platform/desktop/window_icon_figure.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/adapters/pictures_folder.h"
+#include "platform/desktop/pictures_folder.h"
 
 #include <cstdlib>
 

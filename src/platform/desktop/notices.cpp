@@ -1,4 +1,4 @@
-#include "platform/adapters/notices.h"
+#include "platform/desktop/notices.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/adapters/quiet_stderr.h"
+#include "platform/desktop/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/services/player_settings.h"
 
 namespace platform {
 
@@ -14,11 +15,6 @@ enum class PlayerControl {
     EFFECTS_UP,    // Shift+F10
     SCREENSHOT,    // F12
 };
-
-// The settings the player may change while the game runs (volumes, mute, full screen): bound from
-// the options at start-up, sent on to the mixer, and read back at exit to be saved.
-void bind_player_settings(const Options& options);
-Options& player_settings();
 
 // Carries the control out on the settings and shows a notice of what it did.
 void player_control(PlayerControl control, Options* settings);
