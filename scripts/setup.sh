@@ -60,7 +60,7 @@ fi
 if [ "$purpose" = test ]; then
   cmake --build "$build"
 elif [ "$purpose" = web ]; then
-  cmake --build "$build" --target assets
+  cmake --build "$build" --target assets sf2cut
 else
   cmake --build "$build" --target brindleway assets
 fi

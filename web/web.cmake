@@ -3,6 +3,9 @@
 # web files stand in for them: the canvas, Web Audio, the page's synthesiser and the glyph file.
 set(BRINDLEWAY_ASSETS "" CACHE PATH "The asset folder the native build generated")
 set(BRINDLEWAY_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "The General MIDI SoundFont for the page")
+# The native build's SoundFont cut tool (tools/sf2cut), beside its asset folder.
+get_filename_component(NATIVE_BUILD ${BRINDLEWAY_ASSETS} DIRECTORY)
+set(BRINDLEWAY_SF2CUT ${NATIVE_BUILD}/sf2cut CACHE FILEPATH "The native build's sf2cut, which cuts the SoundFont to the tracks")
 set(BRINDLEWAY_WEB_MODULES ${CMAKE_SOURCE_DIR}/web/node_modules CACHE PATH "The npm packages web.sh installed")
 if(NOT EXISTS ${BRINDLEWAY_ASSETS}/text_glyphs.bin)
   message(FATAL_ERROR "BRINDLEWAY_ASSETS must name the native build's asset folder (run ./web.sh)")
@@ -53,10 +56,18 @@ function(web_programs)
   set(SITE_FILES
     ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
     ${SYNTH_DIR}/dist/js-synthesizer.min.js ${SYNTH_DIR}/externals/libfluidsynth-2.3.0.js
-    ${SYNTH_DIR}/externals/LICENSE.fluidsynth.txt ${BRINDLEWAY_SOUNDFONT})
+    ${SYNTH_DIR}/externals/LICENSE.fluidsynth.txt)
+  # The SoundFont with only the presets the game's tracks play: their music sounds the same from it.
+  file(GLOB TRACKS ${BRINDLEWAY_ASSETS}/*.mid)
+  get_filename_component(SOUNDFONT_NAME ${BRINDLEWAY_SOUNDFONT} NAME)
+  add_custom_command(OUTPUT ${SITE}/${SOUNDFONT_NAME}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}
+    COMMAND ${BRINDLEWAY_SF2CUT} ${BRINDLEWAY_SOUNDFONT} ${SITE}/${SOUNDFONT_NAME} ${TRACKS}
+    DEPENDS ${BRINDLEWAY_SF2CUT} ${BRINDLEWAY_SOUNDFONT} ${BRINDLEWAY_ASSETS}/.stamp
+    COMMENT "Cutting the SoundFont to the presets the game's tracks play")
   add_custom_target(site ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SITE}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SITE_FILES} ${SITE}
-    DEPENDS ${SITE_FILES}
+    DEPENDS ${SITE_FILES} ${SITE}/${SOUNDFONT_NAME}
     COMMENT "Copying the page's files into ${SITE}")
 endfunction()
