@@ -39,7 +39,8 @@ function(web_programs)
   target_link_options(brindleway_node PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     -sWASM_ASYNC_COMPILATION=0)  # Node 20's fetch cannot stream a file path
 
-  # The page: the game, its files packed with LZ4, the synthesiser and the SoundFont, in site/.
+  # The page: the game, its files packed as they are (they travel compressed), the synthesiser and
+  # the SoundFont, in site/.
   set(SITE ${CMAKE_BINARY_DIR}/site)
   set(SYNTH_DIR ${BRINDLEWAY_WEB_MODULES}/js-synthesizer)
   add_executable(brindleway src/main.cpp)
@@ -48,7 +49,7 @@ function(web_programs)
   target_compile_definitions(brindleway PRIVATE BRINDLEWAY_VERSION="${PROJECT_VERSION}" BRINDLEWAY_DATA_FROM_PROGRAM="")
   set_target_properties(brindleway PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE})
   target_link_options(brindleway PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=web -sMODULARIZE=1
-    -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency','FS']" -lidbfs.js -sLZ4=1
+    -sEXPORT_NAME=Brindleway "-sEXPORTED_RUNTIME_METHODS=['addRunDependency','removeRunDependency','FS']" -lidbfs.js
     "SHELL:--preload-file ${BRINDLEWAY_ASSETS}@/" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/contact"
     "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp" "SHELL:--exclude-file ${BRINDLEWAY_ASSETS}/.stamp.d")
   set_property(TARGET brindleway APPEND PROPERTY LINK_DEPENDS ${BRINDLEWAY_ASSETS}/.stamp)
@@ -70,4 +71,10 @@ function(web_programs)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SITE_FILES} ${SITE}
     DEPENDS ${SITE_FILES} ${SITE}/${SOUNDFONT_NAME}
     COMMENT "Copying the page's files into ${SITE}")
+  # Each file's brotli and gzip copies, for web/serve.mjs to send to a browser that takes them.
+  find_program(NODE node REQUIRED)
+  add_custom_target(site_compressed ALL
+    COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${SITE}
+    COMMENT "Compressing the page's files")
+  add_dependencies(site_compressed site brindleway)
 endfunction()
