@@ -5,6 +5,10 @@
 // its settings file in the browser's storage, and shows what it says on its error stream.
 (() => {
   const SOUNDFONT = 'TimGM6mb.sf2';
+  // The synthesiser's scripts, fetched with the SoundFont once the menu shows.
+  const SYNTH_SCRIPTS = ['libfluidsynth-2.3.0.js', 'js-synthesizer.min.js'];
+  // The build's list of the site's files and their sizes (build.js, made with the site).
+  const BUILD = self.BRINDLEWAY_BUILD || { version: 'unknown', files: {} };
   // The game's settings file lives in this folder (platform/web/settings_web.cpp names the file),
   // kept in the browser's IndexedDB.
   const SETTINGS_FOLDER = '/settings';
@@ -17,6 +21,7 @@
   const stage = document.getElementById('stage');
   const status = document.getElementById('status');
   const messages = document.getElementById('messages');
+  const loading = document.getElementById('loading');
   const context2d = canvas.getContext('2d');
   let image = null;
   let image32 = null;
@@ -73,6 +78,7 @@
   const page = {
     game: null,
     synth: null,
+    synthLoaded: null,  // the promise of the synthesiser, once the menu has shown
     // What the page has done so far, for anyone watching it (the browser tests do).
     framesShown: 0,
     firstFrameAt: 0,  // page time of the first frame, in milliseconds
@@ -107,7 +113,10 @@
         for (let x = 0; x < width; ++x) image32[out + x] = palette[heap[row + x]];
       }
       context2d.putImageData(image, 0, 0);
-      if (page.framesShown++ === 0) page.firstFrameAt = performance.now();
+      if (page.framesShown++ === 0) {
+        page.firstFrameAt = performance.now();
+        page.synthLoaded = loadSynth().then(keepForOffline);  // the menu is up: now the music
+      }
     },
     audioState() { return audio ? audio.state : 'not started'; },
     showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },
@@ -177,23 +186,80 @@
     },
   };
 
-  // FluidSynth for the web with the same General MIDI SoundFont as the native build; null (and the
-  // music silent) when it cannot load.
+  // What is on its way, for the progress bar: each part's bytes arrived and expected.
+  const arriving = new Map();
+  function showProgress(part, done, total) {
+    arriving.set(part, { done: Math.min(done, total), total });
+    let allDone = 0;
+    let allTotal = 0;
+    const parts = [];
+    for (const [name, bytes] of arriving) {
+      allDone += bytes.done;
+      allTotal += bytes.total;
+      if (bytes.done < bytes.total) parts.push(`${name} (${(bytes.done / 1e6).toFixed(1)} of ${(bytes.total / 1e6).toFixed(1)} MB)`);
+    }
+    loading.hidden = parts.length === 0;
+    loading.querySelector('progress').value = allTotal ? allDone / allTotal : 0;
+    loading.querySelector('span').textContent = parts.length ? `Loading ${parts.join(', ')}` : '';
+  }
+
+  // The file's bytes, counted into the progress bar as they arrive.
+  async function fetchCounted(name, part) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    const total = BUILD.files[name] || Number(response.headers.get('Content-Length')) || 1;
+    const chunks = [];
+    let done = 0;
+    showProgress(part, 0, total);
+    for (const reader = response.body.getReader(); ;) {
+      const { done: finished, value } = await reader.read();
+      if (finished) break;
+      chunks.push(value);
+      done += value.length;
+      showProgress(part, done, Math.max(total, done + 1));
+    }
+    showProgress(part, done, done);
+    const bytes = new Uint8Array(done);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes.buffer;
+  }
+
+  const loadScript = (src) => new Promise((loaded, failed) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = loaded;
+    script.onerror = () => failed(new Error(`${src} did not load`));
+    document.head.append(script);
+  });
+
+  // FluidSynth for the web with the same General MIDI SoundFont as the native build, fetched after
+  // the menu shows; the music starts when it is in (and stays silent if it cannot load).
   async function loadSynth() {
     try {
+      const soundfont = fetchCounted(SOUNDFONT, 'the music');
+      for (const src of SYNTH_SCRIPTS) await loadScript(src);
       await JSSynth.waitForReady();
       JSSynth.disableLogging();
       const synth = new JSSynth.Synthesizer();
       synth.init(OUTPUT_RATE, { initialGain: SYNTH_GAIN });
-      const response = await fetch(SOUNDFONT);
-      if (!response.ok) throw new Error(`${SOUNDFONT}: ${response.status} ${response.statusText}`);
-      await synth.loadSFont(await response.arrayBuffer());
-      return synth;
+      await synth.loadSFont(await soundfont);
+      page.synth = synth;
     } catch (error) {
       console.warn(`Brindleway: no SoundFont synthesiser (${error.message}); the music is silent. ` +
                    `Put ${SOUNDFONT} beside index.html.`);
-      return null;
     }
+  }
+
+  // Once everything is in, the service worker keeps this build for visits without the network.
+  function keepForOffline() {
+    if (!navigator.serviceWorker) return null;
+    return navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn(`Brindleway: the page cannot be kept for playing offline (${error.message}).`);
+    });
   }
 
   // The settings folder, filled from IndexedDB before the game starts and reads it. Without the
@@ -217,20 +283,18 @@
   if (seed !== null) args.push('--seed', seed);
 
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
-  const synthLoaded = loadSynth();
   page.game = {
     arguments: args,
     brindleway: page,
     canvas,
-    preRun: [(game) => {
-      game.addRunDependency('synthesiser');
-      synthLoaded.then((synth) => {
-        page.synth = synth;
-        game.removeRunDependency('synthesiser');
-      });
-      loadSettings(game);
-    }],
+    preRun: [loadSettings],
     printErr: say,
+    // The game's files as the package's download reports them ("Downloading data... (done/total)").
+    setStatus(text) {
+      const bytes = /\((\d+)\/(\d+)\)/.exec(text);
+      if (bytes) showProgress('the game', Number(bytes[1]), Number(bytes[2]));
+      else if (!text) showProgress('the game', 1, 1);
+    },
   };
   window.brindleway = page;
   Brindleway(page.game).catch((error) => {

@@ -1,6 +1,7 @@
 // assetgen ASSET_DIR [STAMP]: writes every file of the manifest, one contact sheet per group and the
 // page's glyph file, then the build's stamp for the folder when one is named.
 // assetgen --icons HICOLOR_DIR: writes the desktop's icons of the game.
+// assetgen --maskable-icon PNG: writes the web app's maskable icon.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -64,12 +65,15 @@ bool write_glyph_file(const fs::path& path, std::string* error) {
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR\n");
+        std::fprintf(
+            stderr,
+            "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR | assetgen --maskable-icon PNG\n");
         return 2;
     }
-    if (argc == 3 && std::string(argv[1]) == "--icons") {
+    const std::string command = argc == 3 ? argv[1] : "";
+    if (command == "--icons" || command == "--maskable-icon") {
         std::string error;
-        if (write_icons(argv[2], &error)) return 0;
+        if (command == "--icons" ? write_icons(argv[2], &error) : write_maskable_icon(argv[2], &error)) return 0;
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
