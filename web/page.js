@@ -186,31 +186,27 @@
     },
   };
 
-  // What is on its way, for the progress bar: each part's bytes arrived and expected.
+  // What is on its way, for the progress bar: each part's bytes arrived and expected. The bar and its
+  // line show the parts still coming.
   const arriving = new Map();
   function showProgress(part, done, total) {
     arriving.set(part, { done: Math.min(done, total), total });
-    let allDone = 0;
-    let allTotal = 0;
-    const parts = [];
-    for (const [name, bytes] of arriving) {
-      allDone += bytes.done;
-      allTotal += bytes.total;
-      if (bytes.done < bytes.total) parts.push(`${name} (${(bytes.done / 1e6).toFixed(1)} of ${(bytes.total / 1e6).toFixed(1)} MB)`);
-    }
-    loading.hidden = parts.length === 0;
-    loading.querySelector('progress').value = allTotal ? allDone / allTotal : 0;
-    loading.querySelector('span').textContent = parts.length ? `Loading ${parts.join(', ')}` : '';
+    const coming = [...arriving].filter(([, bytes]) => bytes.done < bytes.total);
+    const sum = (key) => coming.reduce((all, [, bytes]) => all + bytes[key], 0);
+    loading.hidden = coming.length === 0;
+    loading.querySelector('progress').value = coming.length ? sum('done') / sum('total') : 1;
+    loading.querySelector('span').textContent = coming.length === 0 ? '' : 'Loading ' + coming.map(([name, bytes]) =>
+      `${name} (${(bytes.done / 1e6).toFixed(1)} of ${(bytes.total / 1e6).toFixed(1)} MB)`).join(', ');
   }
 
   // The file's bytes, counted into the progress bar as they arrive.
   async function fetchCounted(name, part) {
+    showProgress(part, 0, BUILD.files[name] || 1);
     const response = await fetch(name);
     if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
     const total = BUILD.files[name] || Number(response.headers.get('Content-Length')) || 1;
     const chunks = [];
     let done = 0;
-    showProgress(part, 0, total);
     for (const reader = response.body.getReader(); ;) {
       const { done: finished, value } = await reader.read();
       if (finished) break;
@@ -293,7 +289,7 @@
     setStatus(text) {
       const bytes = /\((\d+)\/(\d+)\)/.exec(text);
       if (bytes) showProgress('the game', Number(bytes[1]), Number(bytes[2]));
-      else if (!text) showProgress('the game', 1, 1);
+      else if (!text && arriving.has('the game')) showProgress('the game', Infinity, arriving.get('the game').total);
     },
   };
   window.brindleway = page;

@@ -5,80 +5,19 @@
 // profile, the settings the player changes come back after a reload, and a damaged stored settings
 // file gives one message and the defaults without being written over.
 // Usage: node page_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 import { serve } from '../serve.mjs';
+import {
+  check, differingPixels, failures, nativeFrames as framesOf, openBrowser, region, waitFor, watchConsole,
+} from './support.mjs';
 
 const [game, assets, site, scriptPath] = process.argv.slice(2);
 const SEED = 20240611;
 const WIN_FRAME = 8450;
 const work = mkdtempSync(join(tmpdir(), 'brindleway-page-'));
-const failures = [];
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
-  if (!ok) failures.push(what);
-};
-
-// The native program's frames, as raw RGB bytes, to hold the page's canvas against.
-function nativeFrames(frames, script) {
-  const dir = join(work, `native-${frames.join('-')}`);
-  const args = ['--assets', assets, '--headless', '--seed', String(SEED), '--frames', String(Math.max(...frames)),
-                '--capture', dir, '--capture-at', frames.join(',')];
-  if (script) args.push('--input', script);
-  execFileSync(game, args, { stdio: 'ignore' });
-  const rgb = {};
-  for (const frame of frames) {
-    const png = join(dir, `${String(frame).padStart(6, '0')}.png`);
-    rgb[frame] = execFileSync('convert', [png, 'rgb:-'], { maxBuffer: 1 << 22 }).toString('base64');
-  }
-  return rgb;
-}
-
-// Pixels of the canvas that differ from the RGB picture.
-const differingPixels = (page, rgbBase64) => page.evaluate((expected) => {
-  const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
-  const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  let differing = 0;
-  for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
-    if (data[i] !== bytes[j] || data[i + 1] !== bytes[j + 1] || data[i + 2] !== bytes[j + 2]) ++differing;
-  return differing;
-}, rgbBase64);
-
-const region = (page, x, y, w, h) => page.evaluate((x, y, w, h) =>
-  Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, w, h).data).join(), x, y, w, h);
-
-async function waitFor(page, what, condition, ms = 5000) {
-  const until = Date.now() + ms;
-  while (Date.now() < until) {
-    if (await condition()) return true;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  check(false, what);
-  return false;
-}
-
-async function openBrowser() {
-  const flags = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', `--user-data-dir=${join(work, 'profile')}`];
-  if (process.getuid?.() === 0) flags.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
-}
-
-// Everything the page says that is an error, or a complaint of the game's.
-function watchConsole(page, complaints) {
-  page.on('console', (message) => {
-    if (message.type() === 'error' || /brindleway:/i.test(message.text())) complaints.push(message.text());
-  });
-  page.on('pageerror', (error) => complaints.push(String(error)));
-  page.on('requestfailed', (request) => complaints.push(`${request.url()}: ${request.failure()?.errorText}`));
-  page.on('response', (response) => {
-    if (response.status() >= 400) complaints.push(`${response.url()}: ${response.status()}`);
-  });
-}
+const nativeFrames = (frames, script) => framesOf({ game, assets, work, seed: SEED }, frames, script);
 
 async function playByHand(browser, url) {
   const native = nativeFrames([50]);  // the menu, still
@@ -268,7 +207,7 @@ async function keepsTheSettings(browser, url) {
 
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/?seed=${SEED}`;
-const browser = await openBrowser();
+const browser = await openBrowser(work);
 try {
   await playByHand(browser, url);
   if (!process.env.BRINDLEWAY_PAGE_QUICK) await playTheScript(browser, url);

@@ -1,0 +1,69 @@
+// What the browser tests share: their checks, waits, the browser, the console watch, the canvas's
+// pixels against the native program's frames.
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const failures = [];
+export const check = (ok, what) => {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) failures.push(what);
+};
+
+// The native program's frames, as raw RGB bytes, to hold the page's canvas against.
+export function nativeFrames({ game, assets, work, seed }, frames, script) {
+  const dir = join(work, `native-${frames.join('-')}`);
+  const args = ['--assets', assets, '--headless', '--seed', String(seed), '--frames', String(Math.max(...frames)),
+                '--capture', dir, '--capture-at', frames.join(',')];
+  if (script) args.push('--input', script);
+  execFileSync(game, args, { stdio: 'ignore' });
+  const rgb = {};
+  for (const frame of frames) {
+    const png = join(dir, `${String(frame).padStart(6, '0')}.png`);
+    rgb[frame] = execFileSync('convert', [png, 'rgb:-'], { maxBuffer: 1 << 22 }).toString('base64');
+  }
+  return rgb;
+}
+
+// Pixels of the canvas that differ from the RGB picture.
+export const differingPixels = (page, rgbBase64) => page.evaluate((expected) => {
+  const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
+  const canvas = document.getElementById('canvas');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let differing = 0;
+  for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
+    if (data[i] !== bytes[j] || data[i + 1] !== bytes[j + 1] || data[i + 2] !== bytes[j + 2]) ++differing;
+  return differing;
+}, rgbBase64);
+
+export const region = (page, x, y, w, h) => page.evaluate((x, y, w, h) =>
+  Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, w, h).data).join(), x, y, w, h);
+
+export async function waitFor(page, what, condition, ms = 5000) {
+  const until = Date.now() + ms;
+  while (Date.now() < until) {
+    if (await condition()) return true;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  check(false, what);
+  return false;
+}
+
+export async function openBrowser(work) {
+  const flags = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', `--user-data-dir=${join(work, 'profile')}`];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
+}
+
+// Everything the page says that is an error, or a complaint of the game's.
+export function watchConsole(page, complaints) {
+  page.on('console', (message) => {
+    if (message.type() === 'error' || /brindleway:/i.test(message.text())) complaints.push(message.text());
+  });
+  page.on('pageerror', (error) => complaints.push(String(error)));
+  page.on('requestfailed', (request) => complaints.push(`${request.url()}: ${request.failure()?.errorText}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) complaints.push(`${response.url()}: ${response.status()}`);
+  });
+}
