@@ -22,32 +22,12 @@
   const status = document.getElementById('status');
   const messages = document.getElementById('messages');
   const loading = document.getElementById('loading');
-  const context2d = canvas.getContext('2d');
-  let image = null;
-  let image32 = null;
-  let palette = null;
-  let paletteFormat = 0;
+  // ?canvas=2d draws without WebGL, as where the browser has none.
+  const picture = BrindlewayPicture.create(canvas, new URLSearchParams(location.search).get('canvas') === '2d');
   let cursorStyle = 'auto';
   let audio = null;
   let storing = false;  // a copy of the settings folder into IndexedDB is on its way
   let storeAgain = false;
-
-  // Display pixels to canvas pixels: each field widened by repeating its top bits, as the captures are.
-  function makePalette(format) {
-    const table = new Uint32Array(65536);
-    for (let p = 0; p < 65536; ++p) {
-      let r, g, b;
-      if (format === 15) {
-        r = (p >> 10) & 31; g = (p >> 5) & 31; b = p & 31;
-        g = (g << 3) | (g >> 2);
-      } else {
-        r = (p >> 11) & 31; g = (p >> 5) & 63; b = p & 31;
-        g = (g << 2) | (g >> 4);
-      }
-      table[p] = 0xff000000 | ((b << 3) | (b >> 2)) << 16 | g << 8 | ((r << 3) | (r >> 2));
-    }
-    return table;
-  }
 
   function pictureFrom(argb, size) {
     const art = document.createElement('canvas');
@@ -81,6 +61,8 @@
     synthLoaded: null,  // the promise of the synthesiser, once the menu has shown
     // What the page has done so far, for anyone watching it (the browser tests do).
     framesShown: 0,
+    framesDrawn: 0,  // of them, those that differed from the one before
+    pictureKind: picture.kind,  // 'webgl' or '2d'
     firstFrameAt: 0,  // page time of the first frame, in milliseconds
     audioBlocks: 0,
     audioPeak: 0,  // the loudest sample played, full scale 1
@@ -97,22 +79,12 @@
       status.textContent = 'Press a key or click the picture to hear the game.';
     },
     close() { status.textContent = 'The game has ended: reload the page to play again.'; },
-    present(ptr, pitch, width, height, format) {
-      if (!image || image.width !== width || image.height !== height) {
-        image = context2d.createImageData(width, height);
-        image32 = new Uint32Array(image.data.buffer);
+    // The frame (its rows one after another), of which rows top to bottom changed (none, when equal).
+    present(ptr, width, height, format, top, bottom) {
+      if (bottom > top) {
+        picture.draw(page.game.HEAPU16, ptr, width, height, format, top, bottom);
+        ++page.framesDrawn;
       }
-      if (format !== paletteFormat) {
-        palette = makePalette(format);
-        paletteFormat = format;
-      }
-      const heap = page.game.HEAPU16;
-      for (let y = 0; y < height; ++y) {
-        const row = (ptr + y * pitch) >> 1;
-        const out = y * width;
-        for (let x = 0; x < width; ++x) image32[out + x] = palette[heap[row + x]];
-      }
-      context2d.putImageData(image, 0, 0);
       if (page.framesShown++ === 0) {
         page.firstFrameAt = performance.now();
         page.synthLoaded = loadSynth().then(keepForOffline);  // the menu is up: now the music

@@ -2,7 +2,8 @@
 // while the SoundFont's response is held back, with the progress bar naming the music, and the music
 // starts when the SoundFont arrives. The manifest is valid and the page installable, the service worker
 // controls it; a second visit fetches nothing from the network, and with the network off the page
-// starts again and Level 1 runs. The server sends the precompressed copies and answers a validator
+// starts again and Level 1 runs. WebGL draws only changed frames, and the 2D canvas without it shows
+// the same pixels. The server sends the precompressed copies and answers a validator
 // with a bodiless 304.
 // Usage: node load_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -64,6 +65,10 @@ async function firstVisit(browser, url) {
     return null;
   const menu = nativeFrames({ game, assets, work, seed: SEED }, [50])[50];
   check(await differingPixels(page, menu) === 0, 'the menu is the native menu, pixel for pixel');
+  const drawn = await page.evaluate(() => ({ kind: window.brindleway.pictureKind, drawn: window.brindleway.framesDrawn,
+                                             shown: window.brindleway.framesShown }));
+  check(drawn.kind === 'webgl' && drawn.drawn === 1 && drawn.shown > 2,
+        `WebGL draws the still menu once, however many frames pass: ${JSON.stringify(drawn)}`);
   const bar = () => page.evaluate(() => {
     const loading = document.getElementById('loading');
     return { shown: !loading.hidden, text: loading.textContent, value: loading.querySelector('progress').value };
@@ -98,6 +103,17 @@ async function firstVisit(browser, url) {
   check(complaints.length === 0, `no errors on the console${complaints.length ? ': ' + complaints.join(' | ') : ''}`);
   await page.close();
   return true;
+}
+
+// Without WebGL, the 2D canvas shows the same menu.
+async function withoutWebGL(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(`${url}&canvas=2d`);
+  if (!await waitFor(page, 'the menu shows on the 2D canvas', async () => await framesShown(page) > 2)) return;
+  const menu = nativeFrames({ game, assets, work, seed: SEED }, [50])[50];
+  check(await page.evaluate(() => window.brindleway.pictureKind) === '2d' && await differingPixels(page, menu) === 0,
+        'the 2D canvas holds the native menu, pixel for pixel');
+  await page.close();
 }
 
 // A visit after the first: the bytes that come from the network, not the service worker.
@@ -160,6 +176,7 @@ try {
   await servesCompressedAndValidated(origin);
   if (await firstVisit(browser, url)) {
     await secondVisit(browser, url);
+    await withoutWebGL(browser, url);
     await offline(browser, url);
   }
 } finally {

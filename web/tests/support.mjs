@@ -25,19 +25,29 @@ export function nativeFrames({ game, assets, work, seed }, frames, script) {
   return rgb;
 }
 
+// The canvas's RGBA pixels, from WebGL's drawing buffer or the 2D canvas alike, through a copy.
+const CANVAS_PIXELS = `(x, y, w, h) => {
+  const copy = document.createElement('canvas');
+  copy.width = w;
+  copy.height = h;
+  const context = copy.getContext('2d');
+  context.drawImage(document.getElementById('canvas'), x, y, w, h, 0, 0, w, h);
+  return context.getImageData(0, 0, w, h).data;
+}`;
+
 // Pixels of the canvas that differ from the RGB picture.
-export const differingPixels = (page, rgbBase64) => page.evaluate((expected) => {
+export const differingPixels = (page, rgbBase64) => page.evaluate((expected, pixelsOf) => {
   const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
   const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const data = eval(pixelsOf)(0, 0, canvas.width, canvas.height);
   let differing = 0;
   for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
     if (data[i] !== bytes[j] || data[i + 1] !== bytes[j + 1] || data[i + 2] !== bytes[j + 2]) ++differing;
   return differing;
-}, rgbBase64);
+}, rgbBase64, CANVAS_PIXELS);
 
-export const region = (page, x, y, w, h) => page.evaluate((x, y, w, h) =>
-  Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, w, h).data).join(), x, y, w, h);
+export const region = (page, x, y, w, h) => page.evaluate((x, y, w, h, pixelsOf) =>
+  Array.from(eval(pixelsOf)(x, y, w, h)).join(), x, y, w, h, CANVAS_PIXELS);
 
 export async function waitFor(page, what, condition, ms = 5000) {
   const until = Date.now() + ms;

@@ -20,6 +20,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/shown_frame.h"
 #include "platform/web/settings_web.h"
 
 namespace platform::detail {
@@ -50,12 +51,13 @@ const CodeName CODES[] = {
 constexpr int MOST_TURNS_PER_FRAME = 10;
 
 bool cursor_shown = true;
+ShownFrame shown;  // the picture on the canvas: only the rows that change are sent again
 
 EM_JS(void, page_open, (const uint32_t* icon_argb, const uint32_t* cursor_argb, int size, int hot_x, int hot_y),
       { Module.brindleway.open(icon_argb, cursor_argb, size, hot_x, hot_y); });
 EM_JS(void, page_close, (), { Module.brindleway.close(); });
-EM_JS(void, page_present, (const uint16_t* pixels, int pitch, int width, int height, int pixel_format),
-      { Module.brindleway.present(pixels, pitch, width, height, pixel_format); });
+EM_JS(void, page_present, (const uint16_t* pixels, int width, int height, int pixel_format, int top, int bottom),
+      { Module.brindleway.present(pixels, width, height, pixel_format, top, bottom); });
 EM_JS(void, page_show_cursor, (bool shown), { Module.brindleway.showCursor(shown); });
 EM_JS(void, page_toggle_fullscreen, (), { Module.brindleway.toggleFullscreen(); });
 EM_JS(void, page_start_audio, (), { Module.brindleway.startAudio(); });
@@ -135,6 +137,7 @@ bool web_open(const Options& options, std::string* error) {
     }
     page_open(window_icon_pixels(), menu_cursor_pixels(), WINDOW_ART_SIZE, MENU_CURSOR_HOT_X, MENU_CURSOR_HOT_Y);
     cursor_shown = true;
+    shown.forget();
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     use_virtual_clock(true);
     start_keeping_settings(options);
@@ -159,7 +162,13 @@ bool web_present(const Frame& frame) {
     }
     int pitch = frame.pitch;
     const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
-    page_present(pixels, pitch, frame.width, frame.height, frame.pixel_format);
+    const FrameChanges& changes = shown.replace(pixels, pitch, frame.width, frame.height, frame.pixel_format);
+    int top = 0, bottom = 0;  // the rows that changed
+    if (changes.count) {
+        top = changes.bands[0].y;
+        bottom = changes.bands[changes.count - 1].y + changes.bands[changes.count - 1].height;
+    }
+    page_present(shown.pixels(), frame.width, frame.height, frame.pixel_format, top, bottom);
     return true;
 }
 
