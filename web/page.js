@@ -13,7 +13,10 @@
   // kept in the browser's IndexedDB.
   const SETTINGS_FOLDER = '/settings';
   const OUTPUT_RATE = 44100;
-  const AUDIO_BLOCK = 2048;  // frames the audio node asks the mixer for at once (the game mixes up to 4096)
+  // The mixer's blocks for the audio worklet (audio_output.js), and how many frames are kept queued
+  // there: about 17 ms, so a sound the game starts is heard that much later at most.
+  const AUDIO_BLOCK = 256;
+  const AUDIO_QUEUED = 768;
   // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
   const SYNTH_GAIN = 0.5;
 
@@ -22,8 +25,8 @@
   const status = document.getElementById('status');
   const messages = document.getElementById('messages');
   const loading = document.getElementById('loading');
-  // ?canvas=2d draws without WebGL, as where the browser has none.
-  const picture = BrindlewayPicture.create(canvas, new URLSearchParams(location.search).get('canvas') === '2d');
+  // ?canvas=2d or ?canvas=webgl draws the frames that way, whatever the browser's renderer.
+  const picture = BrindlewayPicture.create(canvas, new URLSearchParams(location.search).get('canvas'));
   let cursorStyle = 'auto';
   let audio = null;
   let storing = false;  // a copy of the settings folder into IndexedDB is on its way
@@ -66,6 +69,8 @@
     firstFrameAt: 0,  // page time of the first frame, in milliseconds
     audioBlocks: 0,
     audioPeak: 0,  // the loudest sample played, full scale 1
+    audioGaps: 0,  // render quanta the audio worklet found nothing queued for
+    audioWaited: 0,  // seconds of sound queued in the worklet before the last block mixed
     settingsStored: 0,  // copies of the settings folder into IndexedDB finished
 
     open(iconPtr, cursorPtr, size, hotX, hotY) {
@@ -91,30 +96,17 @@
       }
     },
     audioState() { return audio ? audio.state : 'not started'; },
+    // Seconds the browser takes from the worklet's output to the loudspeaker.
+    audioLatency() { return audio ? audio.baseLatency + (audio.outputLatency || 0) : 0; },
     showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },
     toggleFullscreen,
 
     startAudio() {
       if (!audio) {
-        audio = new AudioContext({ sampleRate: OUTPUT_RATE });
-        const node = audio.createScriptProcessor(AUDIO_BLOCK, 0, 2);
-        node.onaudioprocess = (event) => {
-          const out = event.outputBuffer;
-          const frames = out.length;
-          const at = page.game._brindleway_mix_audio(frames) >> 1;
-          const pcm = page.game.HEAP16;
-          const left = out.getChannelData(0);
-          const right = out.getChannelData(1);
-          let peak = page.audioPeak;
-          for (let i = 0; i < frames; ++i) {
-            left[i] = pcm[at + 2 * i] / 32768;
-            right[i] = pcm[at + 2 * i + 1] / 32768;
-            peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
-          }
-          page.audioPeak = peak;
-          ++page.audioBlocks;
-        };
-        node.connect(audio.destination);
+        audio = new AudioContext({ sampleRate: OUTPUT_RATE, latencyHint: 'interactive' });
+        audio.audioWorklet.addModule('audio_output.js').then(playMixedSound, (error) => {
+          say(`Brindleway: the browser cannot play the game's sound (${error.message}).`);
+        });
         status.textContent = '';
       }
       if (audio.state === 'suspended') audio.resume();
@@ -157,6 +149,38 @@
                          heap.subarray(rightPtr >> 2, (rightPtr >> 2) + frames)]);
     },
   };
+
+  // The mixer's sound into the audio worklet, topped up to AUDIO_QUEUED frames each time it gives
+  // a played block back; the blocks go round, so none is made while the game plays.
+  function playMixedSound() {
+    const node = new AudioWorkletNode(audio, 'brindleway-output', { numberOfInputs: 0, outputChannelCount: [2] });
+    const free = [];
+    let queued = 0;
+    const topUp = () => {
+      for (; queued < AUDIO_QUEUED; queued += AUDIO_BLOCK) {
+        const block = free.pop() || new Float32Array(2 * AUDIO_BLOCK);
+        const at = page.game._brindleway_mix_audio(AUDIO_BLOCK) >> 1;
+        const pcm = page.game.HEAP16;
+        let peak = page.audioPeak;
+        for (let i = 0; i < block.length; ++i) {
+          block[i] = pcm[at + i] / 32768;
+          peak = Math.max(peak, Math.abs(block[i]));
+        }
+        page.audioPeak = peak;
+        ++page.audioBlocks;
+        node.port.postMessage(block, [block.buffer]);
+      }
+    };
+    node.port.onmessage = ({ data }) => {
+      free.push(data.block);
+      page.audioGaps = data.gaps;
+      page.audioWaited = data.waited;
+      queued -= AUDIO_BLOCK;
+      topUp();
+    };
+    topUp();
+    node.connect(audio.destination);
+  }
 
   // What is on its way, for the progress bar: each part's bytes arrived and expected. The bar and its
   // line show the parts still coming.

@@ -1,8 +1,8 @@
 'use strict';
 // The game's frames on the canvas. With WebGL the 16-bit frame goes up as it is, a 5:6:5 texture,
 // and the GPU widens each field by repeating its top bits (as the captures do) and scales with
-// nearest filtering; without it a 2D canvas takes the frame widened here, through a table. Only the
-// rows that changed are sent.
+// nearest filtering; without it (or with WebGL drawn by the processor) a 2D canvas takes the frame
+// widened here, through a table. Only the rows that changed are sent.
 self.BrindlewayPicture = (() => {
   const VERTICES = `
     attribute vec2 corner;
@@ -36,6 +36,16 @@ self.BrindlewayPicture = (() => {
         gl_FragColor = vec4(widen(fields.r, 5.0), widen(fields.g, 6.0), widen(fields.b, 5.0), 1.0);
       }
     }`;
+
+  // WebGL drawn by the processor (no graphics card, or none the browser uses) costs the page more
+  // than the 2D canvas does; the native window passes such a renderer by too.
+  function softwareRenderer() {
+    const probe = document.createElement('canvas').getContext('webgl');
+    const info = probe?.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? probe.getParameter(info.UNMASKED_RENDERER_WEBGL) : '';
+    probe?.getExtension('WEBGL_lose_context')?.loseContext();
+    return /SwiftShader|llvmpipe|softpipe|Software/i.test(name);
+  }
 
   function webgl(canvas) {
     // The drawing buffer is kept between frames: an unchanged frame is not drawn again.
@@ -122,8 +132,12 @@ self.BrindlewayPicture = (() => {
     };
   }
 
-  // The canvas's picture: WebGL where the browser has it (unless ?canvas=2d asks), else the 2D canvas.
+  // The canvas's picture: WebGL where the browser has it on a graphics card, else the 2D canvas;
+  // `choice` ('webgl' or '2d', from the page's ?canvas=) takes one whatever the renderer.
   return {
-    create(canvas, prefer2d) { return (!prefer2d && webgl(canvas)) || canvas2d(canvas); },
+    create(canvas, choice) {
+      const gl = choice === 'webgl' || (choice !== '2d' && !softwareRenderer());
+      return (gl && webgl(canvas)) || canvas2d(canvas);
+    },
   };
 })();

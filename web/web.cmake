@@ -58,6 +58,7 @@ function(web_programs)
   set(SITE_FILES
     ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/page.js ${CMAKE_SOURCE_DIR}/web/page.css
     ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/brindleway.webmanifest ${CMAKE_SOURCE_DIR}/web/picture.js
+    ${CMAKE_SOURCE_DIR}/web/audio_output.js
     ${SYNTH_DIR}/dist/js-synthesizer.min.js ${SYNTH_DIR}/externals/libfluidsynth-2.3.0.js
     ${SYNTH_DIR}/externals/LICENSE.fluidsynth.txt)
   # The SoundFont with only the presets the game's tracks play: their music sounds the same from it.

@@ -4,7 +4,7 @@
 // cold visits: the bytes sent before the first menu frame and in all, the first menu frame with no
 // throttling, 4x CPU, Slow 4G and Slow 4G with 4x CPU; the second visit's bytes and first frame;
 // and the main thread's share of a core on Level 1, also with 6x CPU throttling, with the longest
-// gap between animation frames there.
+// gap between animation frames there. BENCH_QUERY adds to the page's address (&canvas=2d).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -80,12 +80,14 @@ async function playLevel1(page) {
   await sleep(500);
   const before = await page.metrics();
   const start = await page.evaluate(() => window.benchFrames.length);
+  const gapsBefore = await page.evaluate(() => window.brindleway.audioGaps || 0);
   await sleep(3000);
   const after = await page.metrics();
   const gaps = await page.evaluate((from) => {
     const times = window.benchFrames.slice(from);
     return times.slice(1).map((t, i) => t - times[i]);
   }, start);
+  const audioGaps = await page.evaluate((from) => (window.brindleway.audioGaps || 0) - from, gapsBefore);
   await page.keyboard.up('ArrowRight');
   const seconds = after.Timestamp - before.Timestamp;
   return {
@@ -94,6 +96,7 @@ async function playLevel1(page) {
     longestGap: Math.max(...gaps),
     lateFrames: gaps.filter((gap) => gap > 1.5 * 1000 / 60).length,
     frames: gaps.length,
+    audioGaps,
   };
 }
 
@@ -102,7 +105,7 @@ const flags = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-
                `--user-data-dir=${join(work, 'profile')}`];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
 const { server, origin } = await startServer();
-const url = `${origin}/?seed=${SEED}`;
+const url = `${origin}/?seed=${SEED}${process.env.BENCH_QUERY || ''}`;  // BENCH_QUERY=&canvas=2d, say
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
 const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 const s = (ms) => `${(ms / 1000).toFixed(2)} s`;
@@ -111,7 +114,7 @@ try {
   const conditions = [['no throttling', {}], ['4x CPU', { cpu: 4 }],
                       ['Slow 4G', { network: PredefinedNetworkConditions['Slow 4G'] }],
                       ['Slow 4G + 4x CPU', { cpu: 4, network: PredefinedNetworkConditions['Slow 4G'] }]];
-  for (const [name, options] of conditions) {
+  for (const [name, options] of process.env.BENCH_COLD === '0' ? [] : conditions) {  // BENCH_COLD=0: Level 1 only
     const runs = [];
     for (let i = 0; i < RUNS; ++i) {
       const context = await browser.createBrowserContext();
@@ -138,7 +141,8 @@ try {
     console.log(`${name}: main thread ${pct(median(runs.map((r) => r.pageShare)))} of a core (script ` +
                 `${pct(median(runs.map((r) => r.scriptShare)))}), longest gap between frames ` +
                 `${median(runs.map((r) => r.longestGap)).toFixed(1)} ms, ${median(runs.map((r) => r.lateFrames))} of ` +
-                `${median(runs.map((r) => r.frames))} frames later than 1.5 display frames`);
+                `${median(runs.map((r) => r.frames))} frames later than 1.5 display frames, ` +
+                `${median(runs.map((r) => r.audioGaps))} audio quanta with nothing queued`);
   }
 } finally {
   await browser.close();

@@ -2,8 +2,8 @@
 // while the SoundFont's response is held back, with the progress bar naming the music, and the music
 // starts when the SoundFont arrives. The manifest is valid and the page installable, the service worker
 // controls it; a second visit fetches nothing from the network, and with the network off the page
-// starts again and Level 1 runs. WebGL draws only changed frames, and the 2D canvas without it shows
-// the same pixels. The server sends the precompressed copies and answers a validator
+// starts again and Level 1 runs. Only changed frames are drawn; WebGL and the 2D canvas (which the
+// page takes here, where WebGL is drawn by the processor) show the same pixels. The server sends the precompressed copies and answers a validator
 // with a bodiless 304.
 // Usage: node load_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -53,6 +53,8 @@ async function firstVisit(browser, url) {
   const page = await browser.newPage();
   const complaints = [];
   watchConsole(page, complaints);
+  const warnings = [];
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
   await page.setRequestInterception(true);
   let release = null;
   const held = new Promise((resolve) => { release = resolve; });
@@ -67,8 +69,8 @@ async function firstVisit(browser, url) {
   check(await differingPixels(page, menu) === 0, 'the menu is the native menu, pixel for pixel');
   const drawn = await page.evaluate(() => ({ kind: window.brindleway.pictureKind, drawn: window.brindleway.framesDrawn,
                                              shown: window.brindleway.framesShown }));
-  check(drawn.kind === 'webgl' && drawn.drawn === 1 && drawn.shown > 2,
-        `WebGL draws the still menu once, however many frames pass: ${JSON.stringify(drawn)}`);
+  check(drawn.kind === '2d' && drawn.drawn === 1 && drawn.shown > 2,
+        `WebGL drawn by the processor passed by, the 2D canvas draws the still menu once: ${JSON.stringify(drawn)}`);
   const bar = () => page.evaluate(() => {
     const loading = document.getElementById('loading');
     return { shown: !loading.hidden, text: loading.textContent, value: loading.querySelector('progress').value };
@@ -85,6 +87,12 @@ async function firstVisit(browser, url) {
   await waitFor(page, 'the music starts when the SoundFont arrives',
                 () => page.evaluate(() => !!window.brindleway.synth && window.brindleway.audioPeak > 0.01), 10000);
   check(!(await bar()).shown, 'the progress bar goes once everything is in');
+  const delay = await page.evaluate(() => ({ waited: window.brindleway.audioWaited,
+                                             browser: window.brindleway.audioLatency() }));
+  console.log(`a mixed block waits ${(delay.waited * 1000).toFixed(1)} ms in the worklet, then the browser's ` +
+              `${(delay.browser * 1000).toFixed(1)} ms`);
+  check(delay.waited > 0 && delay.waited <= 0.03, 'a mixed block is played within 30 ms');
+  check(warnings.length === 0, `no warnings on the console (no ScriptProcessorNode): ${warnings.join(' | ')}`);
 
   const cdp = await page.createCDPSession();
   const { errors } = await cdp.send('Page.getAppManifest');
@@ -105,14 +113,17 @@ async function firstVisit(browser, url) {
   return true;
 }
 
-// Without WebGL, the 2D canvas shows the same menu.
-async function withoutWebGL(browser, url) {
+// Through WebGL (taken even as the processor draws it here), the same menu, drawn once.
+async function throughWebGL(browser, url) {
   const page = await browser.newPage();
-  await page.goto(`${url}&canvas=2d`);
-  if (!await waitFor(page, 'the menu shows on the 2D canvas', async () => await framesShown(page) > 2)) return;
+  await page.goto(`${url}&canvas=webgl`);
+  if (!await waitFor(page, 'the menu shows through WebGL', async () => await framesShown(page) > 2)) return;
   const menu = nativeFrames({ game, assets, work, seed: SEED }, [50])[50];
-  check(await page.evaluate(() => window.brindleway.pictureKind) === '2d' && await differingPixels(page, menu) === 0,
-        'the 2D canvas holds the native menu, pixel for pixel');
+  const drawn = await page.evaluate(() => ({ kind: window.brindleway.pictureKind, drawn: window.brindleway.framesDrawn }));
+  check(drawn.kind === 'webgl' && drawn.drawn === 1 && await differingPixels(page, menu) === 0,
+        `WebGL holds the native menu, pixel for pixel, drawn once: ${JSON.stringify(drawn)}`);
+  await page.keyboard.press('ArrowDown');
+  await waitFor(page, 'through WebGL, Down moves the highlight', async () => await differingPixels(page, menu) > 0);
   await page.close();
 }
 
@@ -176,7 +187,7 @@ try {
   await servesCompressedAndValidated(origin);
   if (await firstVisit(browser, url)) {
     await secondVisit(browser, url);
-    await withoutWebGL(browser, url);
+    await throughWebGL(browser, url);
     await offline(browser, url);
   }
 } finally {
