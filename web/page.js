@@ -14,9 +14,11 @@
   const SETTINGS_FOLDER = '/settings';
   const OUTPUT_RATE = 44100;
   // The mixer's blocks for the audio worklet (audio_output.js), and how many frames are kept queued
-  // there: about 17 ms, so a sound the game starts is heard that much later at most.
-  const AUDIO_BLOCK = 256;
-  const AUDIO_QUEUED = 768;
+  // there: about 23 ms at first, so a sound the game starts is heard that much later at most; each
+  // time the worklet ran dry (the page was too busy to mix in time) a block more, up to AUDIO_MOST_QUEUED.
+  const AUDIO_BLOCK = 512;
+  const AUDIO_QUEUED = 1024;
+  const AUDIO_MOST_QUEUED = 4096;
   // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
   const SYNTH_GAIN = 0.5;
 
@@ -150,14 +152,15 @@
     },
   };
 
-  // The mixer's sound into the audio worklet, topped up to AUDIO_QUEUED frames each time it gives
+  // The mixer's sound into the audio worklet, topped up to the frames kept queued each time it gives
   // a played block back; the blocks go round, so none is made while the game plays.
   function playMixedSound() {
     const node = new AudioWorkletNode(audio, 'brindleway-output', { numberOfInputs: 0, outputChannelCount: [2] });
     const free = [];
     let queued = 0;
+    let kept = AUDIO_QUEUED;
     const topUp = () => {
-      for (; queued < AUDIO_QUEUED; queued += AUDIO_BLOCK) {
+      for (; queued < kept; queued += AUDIO_BLOCK) {
         const block = free.pop() || new Float32Array(2 * AUDIO_BLOCK);
         const at = page.game._brindleway_mix_audio(AUDIO_BLOCK) >> 1;
         const pcm = page.game.HEAP16;
@@ -173,6 +176,7 @@
     };
     node.port.onmessage = ({ data }) => {
       free.push(data.block);
+      if (data.gaps > page.audioGaps) kept = Math.min(kept + AUDIO_BLOCK, AUDIO_MOST_QUEUED);
       page.audioGaps = data.gaps;
       page.audioWaited = data.waited;
       queued -= AUDIO_BLOCK;
