@@ -131,6 +131,24 @@ struct Level {
         }
         return true;
     }
+    // The headers (presets or instruments) of `kept`, each naming its first zone by the word at
+    // `bag_field`, their zones copied, then the terminal header and records.
+    bool copy_headers(const Table& headers, size_t bag_field, const std::vector<size_t>& kept, int link,
+                      const std::map<uint32_t, uint32_t>& renumber, std::string* out) {
+        std::vector<char> header(headers.size);
+        for (size_t h : kept) {
+            std::memcpy(header.data(), headers.at(h), headers.size);
+            put16(header.data() + bag_field, bag_count);
+            out->append(header.data(), headers.size);
+            if (!copy_zones(u16(headers.at(h) + bag_field), u16(headers.at(h + 1) + bag_field), link, renumber))
+                return false;
+        }
+        std::memcpy(header.data(), headers.at(headers.count - 1), headers.size);
+        put16(header.data() + bag_field, bag_count);
+        out->append(header.data(), headers.size);
+        finish();
+        return true;
+    }
     // The terminal records.
     void finish() {
         char bag[BAG];
@@ -262,33 +280,11 @@ bool cut(const std::string& whole, const std::vector<PresetId>& keep, std::strin
     number(&sample_index);
 
     std::string out_phdr, out_inst, out_shdr, out_smpl, out_sm24;
-    for (size_t p : kept) {
-        char header[PHDR];
-        std::memcpy(header, phdr.at(p), PHDR);
-        put16(header + 24, presets.bag_count);
-        out_phdr.append(header, PHDR);
-        if (!presets.copy_zones(u16(phdr.at(p) + 24), u16(phdr.at(p + 1) + 24), INSTRUMENT_GENERATOR, instrument_index))
-            return fail(error, bad + "a preset zone is out of range");
-    }
-    char end_of_presets[PHDR];
-    std::memcpy(end_of_presets, phdr.at(phdr.count - 1), PHDR);
-    put16(end_of_presets + 24, presets.bag_count);
-    out_phdr.append(end_of_presets, PHDR);
-    presets.finish();
-
-    for (const auto& [i, unused] : instrument_index) {
-        char header[INST];
-        std::memcpy(header, inst.at(i), INST);
-        put16(header + 20, instruments.bag_count);
-        out_inst.append(header, INST);
-        if (!instruments.copy_zones(u16(inst.at(i) + 20), u16(inst.at(i + 1) + 20), SAMPLE_GENERATOR, sample_index))
-            return fail(error, bad + "an instrument zone is out of range");
-    }
-    char end_of_instruments[INST];
-    std::memcpy(end_of_instruments, inst.at(inst.count - 1), INST);
-    put16(end_of_instruments + 20, instruments.bag_count);
-    out_inst.append(end_of_instruments, INST);
-    instruments.finish();
+    std::vector<size_t> kept_instruments;
+    for (const auto& [i, unused] : instrument_index) kept_instruments.push_back(i);
+    if (!presets.copy_headers(phdr, 24, kept, INSTRUMENT_GENERATOR, instrument_index, &out_phdr) ||
+        !instruments.copy_headers(inst, 20, kept_instruments, SAMPLE_GENERATOR, sample_index, &out_inst))
+        return fail(error, bad + "a zone is out of range");
 
     // Each sample's points, from the first its loop or start names to its tail after the last.
     for (const auto& [s, unused] : sample_index) {

@@ -54,8 +54,11 @@ async function visit(context, url, { cpu = 1, network = null, level1 = false } =
   await page.goto(url);
   let firstFrame = null;
   let bytesBeforeMenu = 0;
+  let barMoved = null;  // page time the progress bar was first seen past 0
   for (const until = Date.now() + 300000; Date.now() < until; await sleep(20)) {
-    firstFrame = await page.evaluate(() => (window.brindleway?.framesShown ? window.brindleway.firstFrameAt : null));
+    [firstFrame, barMoved] = await page.evaluate((moved) => [
+      window.brindleway?.framesShown ? window.brindleway.firstFrameAt : null,
+      moved ?? (document.querySelector('#loading progress')?.value > 0 ? performance.now() : null)], barMoved);
     if (firstFrame !== null) break;
   }
   bytesBeforeMenu = bytes;
@@ -63,7 +66,7 @@ async function visit(context, url, { cpu = 1, network = null, level1 = false } =
   for (const until = Date.now() + 300000; Date.now() < until; await sleep(100))
     if (await page.evaluate(() => !!window.brindleway.synth)) break;
   await sleep(300);
-  const result = { firstFrame, bytesBeforeMenu, bytes, responses };
+  const result = { firstFrame, bytesBeforeMenu, bytes, responses, barMoved };
   if (level1) Object.assign(result, await playLevel1(page));
   await page.close();
   return result;
@@ -122,7 +125,8 @@ try {
       await context.close();
     }
     console.log(`cold, ${name}: first menu frame ${s(median(runs.map((r) => r.firstFrame)))}` +
-                `, ${mb(median(runs.map((r) => r.bytesBeforeMenu)))} before it, ${mb(median(runs.map((r) => r.bytes)))} in all`);
+                `, ${mb(median(runs.map((r) => r.bytesBeforeMenu)))} before it, ${mb(median(runs.map((r) => r.bytes)))} in all, ` +
+                `progress bar first moving at ${runs.every((r) => r.barMoved !== null) ? s(median(runs.map((r) => r.barMoved))) : 'never'}`);
   }
   const second = [];
   const light = [];

@@ -6,13 +6,12 @@
 // page takes here, where WebGL is drawn by the processor) show the same pixels. The server sends the precompressed copies and answers a validator
 // with a bodiless 304.
 // Usage: node load_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { serve } from '../serve.mjs';
-import { check, differingPixels, failures, nativeFrames, openBrowser, region, waitFor, watchConsole } from './support.mjs';
+import { check, differingPixels, inBrowser, nativeFrames, region, waitFor, watchConsole } from './support.mjs';
 
 const [game, assets, site, scriptPath] = process.argv.slice(2);
 const SEED = 20240611;
@@ -179,23 +178,12 @@ async function offline(browser, url) {
   await page.close();
 }
 
-const server = await serve(site, 0);
-const origin = `http://127.0.0.1:${server.address().port}`;
-const url = `${origin}/?seed=${SEED}`;
-const browser = await openBrowser(work);
-try {
+await inBrowser(site, work, async (browser, origin) => {
+  const url = `${origin}/?seed=${SEED}`;
   await servesCompressedAndValidated(origin);
   if (await firstVisit(browser, url)) {
     await secondVisit(browser, url);
     await throughWebGL(browser, url);
     await offline(browser, url);
   }
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(work, { recursive: true, force: true });
-}
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
+});

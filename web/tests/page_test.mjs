@@ -5,12 +5,11 @@
 // profile, the settings the player changes come back after a reload, and a damaged stored settings
 // file gives one message and the defaults without being written over.
 // Usage: node page_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { serve } from '../serve.mjs';
 import {
-  check, differingPixels, failures, nativeFrames as framesOf, openBrowser, region, waitFor, watchConsole,
+  check, differingPixels, inBrowser, nativeFrames as framesOf, region, waitFor, watchConsole,
 } from './support.mjs';
 
 const [game, assets, site, scriptPath] = process.argv.slice(2);
@@ -205,19 +204,9 @@ async function keepsTheSettings(browser, url) {
   }
 }
 
-const server = await serve(site, 0);
-const url = `http://127.0.0.1:${server.address().port}/?seed=${SEED}`;
-const browser = await openBrowser(work);
-try {
+await inBrowser(site, work, async (browser, origin) => {
+  const url = `${origin}/?seed=${SEED}`;
   await playByHand(browser, url);
   if (!process.env.BRINDLEWAY_PAGE_QUICK) await playTheScript(browser, url);
   await keepsTheSettings(browser, url);
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(work, { recursive: true, force: true });
-}
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
+});

@@ -1,8 +1,10 @@
 // What the browser tests share: their checks, waits, the browser, the console watch, the canvas's
 // pixels against the native program's frames.
 import { execFileSync } from 'node:child_process';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
 
 export const failures = [];
 export const check = (ok, what) => {
@@ -76,4 +78,22 @@ export function watchConsole(page, complaints) {
   page.on('response', (response) => {
     if (response.status() >= 400) complaints.push(`${response.url()}: ${response.status()}`);
   });
+}
+
+// Serves the site, runs the test's visits in one browser with the address of the site's root, then
+// cleans up and ends the process failed when any check failed.
+export async function inBrowser(site, work, visits) {
+  const server = await serve(site, 0);
+  const browser = await openBrowser(work);
+  try {
+    await visits(browser, `http://127.0.0.1:${server.address().port}`);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+  if (failures.length) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+  }
 }
