@@ -1,24 +1,28 @@
 'use strict';
-// The page around the game: loads the synthesiser and its SoundFont, starts the game's module, and
-// does for it what a window does natively: draws its frames on the canvas, shows its cursor, goes
-// full screen, plays its mixed sound through Web Audio once the player has pressed or clicked, keeps
-// its settings file in the browser's storage, and shows what it says on its error stream.
+// The page around the game: starts the game's module (a progress bar counting its files in), then
+// once the menu shows loads the synthesiser and its SoundFont and has a service worker keep the site
+// for offline visits; and does for the game what a window does natively: draws its frames on the
+// canvas (picture.js), shows its cursor, goes full screen, plays its mixed sound through an audio
+// worklet once the player has pressed or clicked, keeps its settings file in the browser's storage,
+// and shows what it says on its error stream.
 (() => {
   const SOUNDFONT = 'TimGM6mb.sf2';
   // The synthesiser's scripts, fetched with the SoundFont once the menu shows.
   const SYNTH_SCRIPTS = ['libfluidsynth-2.3.0.js', 'js-synthesizer.min.js'];
   // The build's list of the site's files and their sizes (build.js, made with the site).
-  const BUILD = self.BRINDLEWAY_BUILD || { version: 'unknown', files: {} };
+  const BUILD = self.BRINDLEWAY_BUILD || { files: {} };
   // The game's settings file lives in this folder (platform/web/settings_web.cpp names the file),
   // kept in the browser's IndexedDB.
   const SETTINGS_FOLDER = '/settings';
   const OUTPUT_RATE = 44100;
   // The mixer's blocks for the audio worklet (audio_output.js), and how many frames are kept queued
-  // there: about 23 ms at first, so a sound the game starts is heard that much later at most; each
-  // time the worklet ran dry (the page was too busy to mix in time) a block more, up to AUDIO_MOST_QUEUED.
+  // there: about 23 ms, so a sound the game starts is heard that much later at most. Each time the
+  // worklet ran dry (the page was too busy to mix in time) a block more, up to AUDIO_MOST_QUEUED;
+  // after AUDIO_CALM_SECONDS without that, a block less again.
   const AUDIO_BLOCK = 512;
   const AUDIO_QUEUED = 1024;
   const AUDIO_MOST_QUEUED = 4096;
+  const AUDIO_CALM_SECONDS = 2;
   // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
   const SYNTH_GAIN = 0.5;
 
@@ -63,7 +67,6 @@
   const page = {
     game: null,
     synth: null,
-    synthLoaded: null,  // the promise of the synthesiser, once the menu has shown
     // What the page has done so far, for anyone watching it (the browser tests do).
     framesShown: 0,
     framesDrawn: 0,  // of them, those that differed from the one before
@@ -94,7 +97,7 @@
       }
       if (page.framesShown++ === 0) {
         page.firstFrameAt = performance.now();
-        page.synthLoaded = loadSynth().then(keepForOffline);  // the menu is up: now the music
+        loadSynth().then(keepForOffline);  // the menu is up: now the music
       }
     },
     audioState() { return audio ? audio.state : 'not started'; },
@@ -159,6 +162,7 @@
     const free = [];
     let queued = 0;
     let kept = AUDIO_QUEUED;
+    let changedAt = 0;  // audio time the frames kept last changed
     const topUp = () => {
       for (; queued < kept; queued += AUDIO_BLOCK) {
         const block = free.pop() || new Float32Array(2 * AUDIO_BLOCK);
@@ -176,7 +180,10 @@
     };
     node.port.onmessage = ({ data }) => {
       free.push(data.block);
-      if (data.gaps > page.audioGaps) kept = Math.min(kept + AUDIO_BLOCK, AUDIO_MOST_QUEUED);
+      if (data.gaps > page.audioGaps || (kept > AUDIO_QUEUED && audio.currentTime > changedAt + AUDIO_CALM_SECONDS)) {
+        kept = data.gaps > page.audioGaps ? Math.min(kept + AUDIO_BLOCK, AUDIO_MOST_QUEUED) : kept - AUDIO_BLOCK;
+        changedAt = audio.currentTime;
+      }
       page.audioGaps = data.gaps;
       page.audioWaited = data.waited;
       queued -= AUDIO_BLOCK;

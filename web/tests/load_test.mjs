@@ -86,11 +86,16 @@ async function firstVisit(browser, url) {
   await waitFor(page, 'the music starts when the SoundFont arrives',
                 () => page.evaluate(() => !!window.brindleway.synth && window.brindleway.audioPeak > 0.01), 10000);
   check(!(await bar()).shown, 'the progress bar goes once everything is in');
-  const delay = await page.evaluate(() => ({ waited: window.brindleway.audioWaited,
-                                             browser: window.brindleway.audioLatency() }));
-  console.log(`a mixed block waits ${(delay.waited * 1000).toFixed(1)} ms in the worklet, then the browser's ` +
-              `${(delay.browser * 1000).toFixed(1)} ms`);
-  check(delay.waited > 0 && delay.waited <= 0.03, 'a mixed block is played within 30 ms');
+  // A second of the mixed blocks' waits in the worklet, once a long task's gap (the SoundFont's
+  // loading) has had time to calm down.
+  await new Promise((r) => setTimeout(r, 2500));
+  const waits = [];
+  for (let i = 0; i < 20; ++i, await new Promise((r) => setTimeout(r, 50)))
+    waits.push(await page.evaluate(() => window.brindleway.audioWaited));
+  const browserDelay = await page.evaluate(() => window.brindleway.audioLatency());
+  console.log(`a mixed block waits up to ${(Math.max(...waits) * 1000).toFixed(1)} ms in the worklet, then the ` +
+              `browser's ${(browserDelay * 1000).toFixed(1)} ms`);
+  check(Math.max(...waits) > 0 && Math.max(...waits) <= 0.03, 'a mixed block is played within 30 ms');
   check(warnings.length === 0, `no warnings on the console (no ScriptProcessorNode): ${warnings.join(' | ')}`);
 
   const cdp = await page.createCDPSession();
