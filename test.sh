@@ -29,7 +29,7 @@ scripts/setup.sh sanitize
 # The long walkthroughs and whole-asset checks run in the plain build only: each is one more game
 # run that the monkey and the unit tests already cover under the sanitizers (the web tests run the
 # browser build, which the sanitizers do not see).
-slow='web_|Walkthrough|FullGame\.Plays|Generator\.|AudioAssetTest\.|PictureTest\.|PatrolTest\.PlumbersPatrol|RoomsTest\.(EveryoneCanBeTalked|TheBoxesOpen)'
+slow='web_|Walkthrough|FullGame\.Plays|SoundFontCut\.(Every|ACut)|Generator\.|AudioAssetTest\.|PictureTest\.|PatrolTest\.PlumbersPatrol|RoomsTest\.(EveryoneCanBeTalked|TheBoxesOpen)'
 slow+='|TextContrastTest\.|RoomArt\.|Level2Walls\.'
 # The sanitizer's allocator also sees memalign, and with it the team block libgomp allocates for
 # FluidSynth's OpenMP region on every render call: a known allocation of the library, not ours.

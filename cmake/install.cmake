@@ -47,7 +47,7 @@ target_compile_definitions(brindleway PRIVATE BRINDLEWAY_DATA_FROM_PROGRAM="${BR
 target_include_directories(assetgen PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(ICON_FILES ${ICON_DIR}/scalable/apps/brindleway.svg)
-foreach(size 48 128 256)
+foreach(size 48 128 192 256 512)
   list(APPEND ICON_FILES ${ICON_DIR}/${size}x${size}/apps/brindleway.png)
 endforeach()
 add_custom_command(OUTPUT ${ICON_FILES}

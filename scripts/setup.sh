@@ -62,7 +62,7 @@ fi
 if [ "$purpose" = test ]; then
   cmake --build "$build"
 elif [ "$purpose" = web ]; then
-  cmake --build "$build" --target assets icons/scalable/apps/brindleway.svg  # the page's icon too
+  cmake --build "$build" --target assets sf2cut icons/scalable/apps/brindleway.svg  # the page's icon too
 else
   cmake --build "$build" --target brindleway assets
 fi

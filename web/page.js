@@ -1,16 +1,29 @@
 'use strict';
-// The page around the game: loads the synthesiser and its SoundFont, starts the game's module, and
-// does for it what a window does natively: draws its frames on the canvas, shows its cursor, goes
-// full screen, plays its mixed sound through Web Audio once the player has pressed or clicked, keeps
-// its settings file in the browser's storage, holds the sound while the game is paused, and shows
-// what it says on its error stream. When the game quits it offers to start it afresh.
+// The page around the game: starts the game's module (a progress bar counting its files in), then
+// once the menu shows loads the synthesiser and its SoundFont and has a service worker keep the site
+// for offline visits; and does for the game what a window does natively: draws its frames on the
+// canvas (picture.js), shows its cursor, goes full screen, plays its mixed sound through an audio
+// worklet once the player has pressed or clicked, keeps its settings file in the browser's storage,
+// holds the sound while the game is paused, and shows what it says on its error stream. When the
+// game quits it offers to start it afresh.
 (() => {
   const SOUNDFONT = 'TimGM6mb.sf2';
+  // The synthesiser's scripts, fetched with the SoundFont once the menu shows.
+  const SYNTH_SCRIPTS = ['libfluidsynth-2.3.0.js', 'js-synthesizer.min.js'];
+  // The build's list of the site's files and their sizes (build.js, made with the site).
+  const BUILD = self.BRINDLEWAY_BUILD || { files: {} };
   // The game's settings file lives in this folder (platform/web/settings_web.cpp names the file),
   // kept in the browser's IndexedDB.
   const SETTINGS_FOLDER = '/settings';
   const OUTPUT_RATE = 44100;
-  const AUDIO_BLOCK = 2048;  // frames the audio node asks the mixer for at once (the game mixes up to 4096)
+  // The mixer's blocks for the audio worklet (audio_output.js), and how many frames are kept queued
+  // there: about 23 ms, so a sound the game starts is heard that much later at most. Each time the
+  // worklet ran dry (the page was too busy to mix in time) a block more, up to AUDIO_MOST_QUEUED;
+  // after AUDIO_CALM_SECONDS without that, a block less again.
+  const AUDIO_BLOCK = 512;
+  const AUDIO_QUEUED = 1024;
+  const AUDIO_MOST_QUEUED = 4096;
+  const AUDIO_CALM_SECONDS = 2;
   // FluidSynth's default of 0.2 leaves a General MIDI song some 30 dB under the effects' full scale.
   const SYNTH_GAIN = 0.5;
 
@@ -21,34 +34,15 @@
   const ended = document.getElementById('ended');
   const playAgain = document.getElementById('play-again');
   const fullscreenButton = document.getElementById('fullscreen');
-  const context2d = canvas.getContext('2d');
-  let image = null;
-  let image32 = null;
-  let palette = null;
-  let paletteFormat = 0;
+  const loading = document.getElementById('loading');
+  // ?canvas=2d or ?canvas=webgl draws the frames that way, whatever the browser's renderer.
+  const picture = BrindlewayPicture.create(canvas, new URLSearchParams(location.search).get('canvas'));
   let cursorStyle = 'auto';
   let audio = null;
   let storing = false;  // a copy of the settings folder into IndexedDB is on its way
   let storeAgain = false;
   let downloadFailed = false;  // the page says which file, and nothing more of the loader's
   let keepsSettings = true;  // false once the browser's storage has failed us (said once)
-
-  // Display pixels to canvas pixels: each field widened by repeating its top bits, as the captures are.
-  function makePalette(format) {
-    const table = new Uint32Array(65536);
-    for (let p = 0; p < 65536; ++p) {
-      let r, g, b;
-      if (format === 15) {
-        r = (p >> 10) & 31; g = (p >> 5) & 31; b = p & 31;
-        g = (g << 3) | (g >> 2);
-      } else {
-        r = (p >> 11) & 31; g = (p >> 5) & 63; b = p & 31;
-        g = (g << 2) | (g >> 4);
-      }
-      table[p] = 0xff000000 | ((b << 3) | (b >> 2)) << 16 | g << 8 | ((r << 3) | (r >> 2));
-    }
-    return table;
-  }
 
   function pictureFrom(argb, size) {
     const art = document.createElement('canvas');
@@ -90,9 +84,13 @@
     synth: null,
     // What the page has done so far, for anyone watching it (the browser tests do).
     framesShown: 0,
+    framesDrawn: 0,  // of them, those that differed from the one before
+    pictureKind: picture.kind,  // 'webgl' or '2d'
     firstFrameAt: 0,  // page time of the first frame, in milliseconds
     audioBlocks: 0,
     audioPeak: 0,  // the loudest sample played, full scale 1
+    audioGaps: 0,  // render quanta the audio worklet found nothing queued for
+    audioWaited: 0,  // seconds of sound queued in the worklet before the last block mixed
     settingsStored: 0,  // copies of the settings folder into IndexedDB finished
     running: false,  // the game is up, from its window's opening to its closing
     picturesOffered: 0,  // screenshots handed to the browser as downloads
@@ -124,23 +122,16 @@
         resumeAudio();
       }
     },
-    present(ptr, pitch, width, height, format) {
-      if (!image || image.width !== width || image.height !== height) {
-        image = context2d.createImageData(width, height);
-        image32 = new Uint32Array(image.data.buffer);
+    // The frame (its rows one after another), of which rows top to bottom changed (none, when equal).
+    present(ptr, width, height, format, top, bottom) {
+      if (bottom > top) {
+        picture.draw(page.game.HEAPU16, ptr, width, height, format, top, bottom);
+        ++page.framesDrawn;
       }
-      if (format !== paletteFormat) {
-        palette = makePalette(format);
-        paletteFormat = format;
+      if (page.framesShown++ === 0) {
+        page.firstFrameAt = performance.now();
+        loadSynth().then(keepForOffline);  // the menu is up: now the music
       }
-      const heap = page.game.HEAPU16;
-      for (let y = 0; y < height; ++y) {
-        const row = (ptr + y * pitch) >> 1;
-        const out = y * width;
-        for (let x = 0; x < width; ++x) image32[out + x] = palette[heap[row + x]];
-      }
-      context2d.putImageData(image, 0, 0);
-      if (page.framesShown++ === 0) page.firstFrameAt = performance.now();
     },
     audioState() { return audio ? audio.state : 'not started'; },
     // Each picture in the folder becomes a download (the browser's own folder for them keeps it),
@@ -161,30 +152,17 @@
     },
     // A button, link or toggle of the page has the keyboard's focus, and so its Space and Return.
     controlFocused() { return /^(BUTTON|A|SUMMARY|INPUT|SELECT|TEXTAREA)$/.test(document.activeElement?.tagName); },
+    // Seconds the browser takes from the worklet's output to the loudspeaker.
+    audioLatency() { return audio ? audio.baseLatency + (audio.outputLatency || 0) : 0; },
     showCursor(shown) { canvas.style.cursor = shown ? cursorStyle : 'none'; },
     toggleFullscreen,
 
     startAudio() {
       if (!audio) {
-        audio = new AudioContext({ sampleRate: OUTPUT_RATE });
-        const node = audio.createScriptProcessor(AUDIO_BLOCK, 0, 2);
-        node.onaudioprocess = (event) => {
-          const out = event.outputBuffer;
-          const frames = out.length;
-          const at = page.game._brindleway_mix_audio(frames) >> 1;
-          const pcm = page.game.HEAP16;
-          const left = out.getChannelData(0);
-          const right = out.getChannelData(1);
-          let peak = page.audioPeak;
-          for (let i = 0; i < frames; ++i) {
-            left[i] = pcm[at + 2 * i] / 32768;
-            right[i] = pcm[at + 2 * i + 1] / 32768;
-            peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
-          }
-          page.audioPeak = peak;
-          ++page.audioBlocks;
-        };
-        node.connect(audio.destination);
+        audio = new AudioContext({ sampleRate: OUTPUT_RATE, latencyHint: 'interactive' });
+        audio.audioWorklet.addModule('audio_output.js').then(playMixedSound, (error) => {
+          say(`Brindleway: the browser cannot play the game's sound (${error.message}).`);
+        });
         status.textContent = '';
       }
       if (audio.state === 'suspended') audio.resume();
@@ -229,22 +207,105 @@
     },
   };
 
-  // FluidSynth for the web with the same General MIDI SoundFont as the native build; null (and the
-  // music silent) when it cannot load.
+  // The mixer's sound into the audio worklet, topped up to the frames kept queued each time it gives
+  // a played block back; the blocks go round, so none is made while the game plays.
+  function playMixedSound() {
+    const node = new AudioWorkletNode(audio, 'brindleway-output', { numberOfInputs: 0, outputChannelCount: [2] });
+    const free = [];
+    let queued = 0;
+    let kept = AUDIO_QUEUED;
+    let changedAt = 0;  // audio time the frames kept last changed
+    const topUp = () => {
+      for (; queued < kept; queued += AUDIO_BLOCK) {
+        const block = free.pop() || new Float32Array(2 * AUDIO_BLOCK);
+        const at = page.game._brindleway_mix_audio(AUDIO_BLOCK) >> 1;
+        const pcm = page.game.HEAP16;
+        let peak = page.audioPeak;
+        for (let i = 0; i < block.length; ++i) {
+          block[i] = pcm[at + i] / 32768;
+          peak = Math.max(peak, Math.abs(block[i]));
+        }
+        page.audioPeak = peak;
+        ++page.audioBlocks;
+        node.port.postMessage(block, [block.buffer]);
+      }
+    };
+    node.port.onmessage = ({ data }) => {
+      free.push(data.block);
+      if (data.gaps > page.audioGaps || (kept > AUDIO_QUEUED && audio.currentTime > changedAt + AUDIO_CALM_SECONDS)) {
+        kept = data.gaps > page.audioGaps ? Math.min(kept + AUDIO_BLOCK, AUDIO_MOST_QUEUED) : kept - AUDIO_BLOCK;
+        changedAt = audio.currentTime;
+      }
+      page.audioGaps = data.gaps;
+      page.audioWaited = data.waited;
+      queued -= AUDIO_BLOCK;
+      topUp();
+    };
+    topUp();
+    node.connect(audio.destination);
+  }
+
+  // What is on its way, for the progress bar: each part's bytes arrived and expected. The bar and its
+  // line show the parts still coming.
+  const arriving = new Map();
+  function showProgress(part, done, total) {
+    arriving.set(part, { done: Math.min(done, total), total });
+    const coming = [...arriving].filter(([, bytes]) => bytes.done < bytes.total);
+    const sum = (key) => coming.reduce((all, [, bytes]) => all + bytes[key], 0);
+    loading.hidden = coming.length === 0;
+    loading.querySelector('progress').value = coming.length ? sum('done') / sum('total') : 1;
+    loading.querySelector('span').textContent = coming.length === 0 ? '' : 'Loading ' + coming.map(([name, bytes]) =>
+      `${name} (${(bytes.done / 1e6).toFixed(1)} of ${(bytes.total / 1e6).toFixed(1)} MB)`).join(', ');
+  }
+
+  // The file's bytes, counted into the progress bar as they arrive.
+  async function fetchCounted(name, part) {
+    showProgress(part, 0, BUILD.files[name] || 1);
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    const total = BUILD.files[name] || Number(response.headers.get('Content-Length')) || 1;
+    const chunks = [];
+    let done = 0;
+    for (const reader = response.body.getReader(); ;) {
+      const { done: finished, value } = await reader.read();
+      if (finished) break;
+      chunks.push(value);
+      done += value.length;
+      showProgress(part, done, Math.max(total, done + 1));
+    }
+    showProgress(part, done, done);
+    const bytes = new Uint8Array(done);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes.buffer;
+  }
+
+  const loadScript = (src) => new Promise((loaded, failed) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = loaded;
+    script.onerror = () => failed(new Error(`${src} did not load`));
+    document.head.append(script);
+  });
+
+  // FluidSynth for the web with the same General MIDI SoundFont as the native build, fetched after
+  // the menu shows; the music starts when it is in (and stays silent if it cannot load).
   async function loadSynth() {
     try {
+      const soundfont = fetchCounted(SOUNDFONT, 'the music');
+      for (const src of SYNTH_SCRIPTS) await loadScript(src);
       await JSSynth.waitForReady();
       JSSynth.disableLogging();
       const synth = new JSSynth.Synthesizer();
       synth.init(OUTPUT_RATE, { initialGain: SYNTH_GAIN });
-      const response = await fetch(SOUNDFONT);
-      if (!response.ok) throw new Error(`${SOUNDFONT}: ${response.status} ${response.statusText}`);
-      await synth.loadSFont(await response.arrayBuffer());
-      return synth;
+      await synth.loadSFont(await soundfont);
+      page.synth = synth;
     } catch (error) {
       console.warn(`Brindleway: no SoundFont synthesiser (${error.message}); the music is silent. ` +
                    `Put ${SOUNDFONT} beside index.html.`);
-      return null;
     }
   }
 
@@ -252,6 +313,14 @@
     keepsSettings = false;
     say(`Brindleway: the browser keeps no settings for this page (${reason}); the game starts with the ` +
         'default settings, and changes to them will not be kept.');
+  }
+
+  // Once everything is in, the service worker keeps this build for visits without the network.
+  function keepForOffline() {
+    if (!navigator.serviceWorker) return null;
+    return navigator.serviceWorker.register('sw.js').catch((error) => {
+      console.warn(`Brindleway: the page cannot be kept for playing offline (${error.message}).`);
+    });
   }
 
   // The settings folder, filled from IndexedDB before the game starts and reads it. Without the
@@ -280,21 +349,21 @@
   const seed = new URLSearchParams(location.search).get('seed');
   if (seed !== null) args.push('--seed', seed);
 
-  // The game's module, started afresh each time (the synthesiser and the page's files stay).
+  // The game's module, started afresh each time (the synthesiser, the page's files and the canvas's
+  // picture stay).
   function start() {
     page.game = {
       arguments: args,
       brindleway: page,
       canvas,
-      preRun: [(game) => {
-        game.addRunDependency('synthesiser');
-        synthLoaded.then((synth) => {
-          page.synth = synth;
-          game.removeRunDependency('synthesiser');
-        });
-        loadSettings(game);
-      }],
+      preRun: [loadSettings],
       printErr: say,
+      // The game's files as the package's download reports them ("Downloading data... (done/total)").
+      setStatus(text) {
+        const bytes = /\((\d+)\/(\d+)\)/.exec(text);
+        if (bytes) showProgress('the game', Number(bytes[1]), Number(bytes[2]));
+        else if (!text && arriving.has('the game')) showProgress('the game', Infinity, arriving.get('the game').total);
+      },
     };
     Brindleway(page.game).catch((error) => {
       if (!cannotDownload(String(error))) status.textContent = `The game could not start: ${error}`;
@@ -355,6 +424,5 @@
     cannotDownload('brindleway.js');
     return;
   }
-  const synthLoaded = loadSynth();
   start();
 })();

@@ -60,7 +60,7 @@ done
 echo "desktop entry, metainfo and man page pass; the man page lists every option of --help"
 
 icons="$usr/share/icons/hicolor"
-for size in 48 128 256; do
+for size in 48 128 192 256 512; do
   [ "$(identify -format '%wx%h' "$icons/${size}x${size}/apps/brindleway.png")" = "${size}x${size}" ] ||
     fail "the ${size} pixel icon has the wrong size"
 done

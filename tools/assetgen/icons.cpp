@@ -12,8 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int PNG_SIZES[] = {48, 128, 256};
+constexpr int PNG_SIZES[] = {48, 128, 192, 256, 512};
 constexpr int SVG_SIZE = 256;
+// The web app's maskable icon: the figure on the middle 80% that every mask keeps, its sky all round.
+constexpr int MASKABLE_SIZE = 512;
+constexpr double MASKABLE_FIGURE = 0.8;
 
 Rgb rgb(window_icon::Colour c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0}; }
 
@@ -43,9 +46,11 @@ void draw_figure(cairo_t* cr) {
 }
 
 // Draws the figure on the surface at size pixels, then finishes it; false when Cairo reports a fault.
-bool draw_on(cairo_surface_t* surface, int size) {
+bool draw_on(cairo_surface_t* surface, int size, double figure = 1.0) {
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, size / static_cast<double>(window_icon::SIZE), size / static_cast<double>(window_icon::SIZE));
+    cairo_translate(cr, size * (1 - figure) / 2, size * (1 - figure) / 2);
+    const double scale = size * figure / window_icon::SIZE;
+    cairo_scale(cr, scale, scale);
     draw_figure(cr);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
@@ -59,16 +64,25 @@ fs::path icon_path(const fs::path& hicolor_dir, const std::string& size_dir, con
     return folder / (std::string("brindleway.") + extension);
 }
 
+bool write_png(const fs::path& path, int size, double figure, std::string* error) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+    bool ok =
+        draw_on(surface, size, figure) && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok) *error = "cannot write " + path.string();
+    return ok;
+}
+
 }  // namespace
+
+bool write_maskable_icon(const fs::path& png, std::string* error) {
+    return write_png(png, MASKABLE_SIZE, MASKABLE_FIGURE, error);
+}
 
 bool write_icons(const fs::path& hicolor_dir, std::string* error) {
     for (int size : PNG_SIZES) {
         const std::string name = std::to_string(size);
-        const fs::path path = icon_path(hicolor_dir, name + "x" + name, "png");
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
-        bool ok = draw_on(surface, size) && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(surface);
-        if (!ok) return *error = "cannot write " + path.string(), false;
+        if (!write_png(icon_path(hicolor_dir, name + "x" + name, "png"), size, 1.0, error)) return false;
     }
     const fs::path svg = icon_path(hicolor_dir, "scalable", "svg");
     cairo_surface_t* surface = cairo_svg_surface_create(svg.c_str(), SVG_SIZE, SVG_SIZE);

@@ -5,3 +5,5 @@
 #include <string>
 
 bool write_icons(const std::filesystem::path& hicolor_dir, std::string* error);
+// The web app's maskable icon (512 pixels, the figure inside the part every mask keeps), as a PNG.
+bool write_maskable_icon(const std::filesystem::path& png, std::string* error);

@@ -5,6 +5,7 @@
 // draw (DIR/texts.txt: picture, box, colour, words) with what lay under each (DIR/under-N.bmp),
 // the floor alone of each room of the robot building (DIR/floor-N.bmp), and what hangs on the walls
 // of Level 2's rooms (DIR/level2-walls.txt: room, what, box).
+// assetgen --maskable-icon PNG: writes the web app's maskable icon.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -121,12 +122,17 @@ bool write_checks(const fs::path& folder, std::string* error) {
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr,
-                     "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR | assetgen --checks DIR\n");
+                     "usage: assetgen ASSET_DIR [STAMP] | assetgen --icons HICOLOR_DIR | assetgen --checks DIR | "
+                     "assetgen --maskable-icon PNG\n");
         return 2;
     }
-    if (argc == 3 && (std::string(argv[1]) == "--icons" || std::string(argv[1]) == "--checks")) {
+    const std::string command = argc == 3 ? argv[1] : "";
+    if (command == "--icons" || command == "--checks" || command == "--maskable-icon") {
         std::string error;
-        if (std::string(argv[1]) == "--icons" ? write_icons(argv[2], &error) : write_checks(argv[2], &error)) return 0;
+        const bool made = command == "--icons"    ? write_icons(argv[2], &error)
+                          : command == "--checks" ? write_checks(argv[2], &error)
+                                                  : write_maskable_icon(argv[2], &error);
+        if (made) return 0;
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }

@@ -7,10 +7,8 @@
 // Usage: node page_test.mjs GAME_BINARY ASSET_DIR SITE_DIR FULL_GAME_SCRIPT
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { serve } from '../serve.mjs';
 import {
-  check, differingPixels, finish, nativeFrames, openBrowser, region, scriptPath, SEED, site, waitFor,
-  watchConsole, work,
+  check, differingPixels, inBrowser, nativeFrames, region, scriptPath, SEED, waitFor, watchConsole, work,
 } from './support.mjs';
 
 const WIN_FRAME = 8450;
@@ -201,13 +199,9 @@ async function keepsTheSettings(browser, url) {
   }
 }
 
-const server = await serve(site, 0);
-const url = `http://127.0.0.1:${server.address().port}/?seed=${SEED}`;
-const browser = await openBrowser();
-try {
+await inBrowser(async (browser, origin) => {
+  const url = `${origin}/?seed=${SEED}`;
   await playByHand(browser, url);
   if (!process.env.BRINDLEWAY_PAGE_QUICK) await playTheScript(browser, url);
   await keepsTheSettings(browser, url);
-} finally {
-  await finish(browser, server);
-}
+});

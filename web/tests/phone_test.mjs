@@ -12,9 +12,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { KnownDevices } from 'puppeteer-core';
-import { serve } from '../serve.mjs';
 import {
-  check, differingPixels, finish, nativeFrames, openBrowser, site, waitFor, watchConsole, work,
+  check, differingPixels, inBrowser, nativeFrames, waitFor, watchConsole, work,
 } from './support.mjs';
 
 const shots = process.env.BRINDLEWAY_SCREENSHOTS || work;
@@ -354,10 +353,17 @@ async function quitAndPlayAgain(browser, url) {
                   async () => /Thanks for playing/.test(await panel() || ''));
     check(/Play again/.test(await panel()), 'with a "Play again" button');
     await page.screenshot({ path: join(shots, 'thanks.png') });
+    await waitFor(page, 'the service worker keeps the page', () => page.evaluate(() => !!navigator.serviceWorker.controller),
+                  15000);
+    const downloaded = [];
+    const count = (response) => response.fromServiceWorker() || downloaded.push(response.url());
+    page.on('response', count);
     await page.click('#play-again');
     await waitFor(page, '"Play again" brings the menu back', async () => await panel() === null &&
       await page.evaluate(() => window.brindleway.game !== window.firstGame && window.brindleway.framesShown > 2) &&
       await differingPixels(page, menu) === 0);
+    page.off('response', count);
+    check(downloaded.length === 0, `the new game downloads nothing: ${downloaded.join(' ') || 'none'}`);
     const kept = await page.evaluate(() => new TextDecoder().decode(window.brindleway.game.FS.readFile('/settings/brindleway.ini')));
     check(/music_volume = 90/.test(kept), `the new game has the settings the last one saved: ${JSON.stringify(kept)}`);
     await page.keyboard.press('Enter');
@@ -410,8 +416,10 @@ async function clearFailures(browser, url) {
       await page.close();
     }
   }
+  // Each on a first visit, in a profile of its own: after a visit the service worker keeps every file.
   for (const file of ['brindleway.data', 'brindleway.wasm']) {
-    const broken = await browser.newPage();
+    const context = await browser.createBrowserContext();
+    const broken = await context.newPage();
     try {
       let missing = true;
       await broken.setRequestInterception(true);
@@ -425,7 +433,7 @@ async function clearFailures(browser, url) {
       await Promise.all([broken.waitForNavigation(), broken.click('#retry')]);
       await menuShown(broken, `after Retry, with ${file} there`);
     } finally {
-      await broken.close();
+      await context.close();
     }
   }
 }
@@ -471,10 +479,8 @@ async function keyboardUsers(browser, url) {
   }
 }
 
-const server = await serve(site, 0);
-const url = `http://127.0.0.1:${server.address().port}/?seed=20240611`;
-const browser = await openBrowser();
-try {
+await inBrowser(async (browser, origin) => {
+  const url = `${origin}/?seed=20240611`;
   const touchScript = nativeWith('touch', [...TO_LEVEL1, ...JUMP], TOUCH_FRAMES);
   const noJump = nativeWith('no-jump', [...TO_LEVEL1, '61 down RIGHT', '91 up RIGHT'], [90]);
   check(touchScript[90] !== noJump[90], 'the jump shows at turn 90');
@@ -494,6 +500,4 @@ try {
   await part('quitting', () => quitAndPlayAgain(browser, url));
   await part('failures', () => clearFailures(browser, url));
   await part('keyboard', () => keyboardUsers(browser, url));
-} finally {
-  await finish(browser, server);
-}
+});

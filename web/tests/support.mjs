@@ -6,6 +6,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
 
 export const [game, assets, site, scriptPath] = process.argv.slice(2);
 export const SEED = 20240611;
@@ -31,19 +32,29 @@ export function nativeFrames(frames, script) {
   return rgb;
 }
 
+// The canvas's RGBA pixels, from WebGL's drawing buffer or the 2D canvas alike, through a copy.
+const CANVAS_PIXELS = `(x, y, w, h) => {
+  const copy = document.createElement('canvas');
+  copy.width = w;
+  copy.height = h;
+  const context = copy.getContext('2d');
+  context.drawImage(document.getElementById('canvas'), x, y, w, h, 0, 0, w, h);
+  return context.getImageData(0, 0, w, h).data;
+}`;
+
 // Pixels of the canvas that differ from the RGB picture.
-export const differingPixels = (page, rgbBase64) => page.evaluate((expected) => {
+export const differingPixels = (page, rgbBase64) => page.evaluate((expected, pixelsOf) => {
   const bytes = Uint8Array.from(atob(expected), (c) => c.charCodeAt(0));
   const canvas = document.getElementById('canvas');
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const data = eval(pixelsOf)(0, 0, canvas.width, canvas.height);
   let differing = 0;
   for (let i = 0, j = 0; i < data.length; i += 4, j += 3)
     if (data[i] !== bytes[j] || data[i + 1] !== bytes[j + 1] || data[i + 2] !== bytes[j + 2]) ++differing;
   return differing;
-}, rgbBase64);
+}, rgbBase64, CANVAS_PIXELS);
 
-export const region = (page, x, y, w, h) => page.evaluate((x, y, w, h) =>
-  Array.from(document.getElementById('canvas').getContext('2d').getImageData(x, y, w, h).data).join(), x, y, w, h);
+export const region = (page, x, y, w, h) => page.evaluate((x, y, w, h, pixelsOf) =>
+  Array.from(eval(pixelsOf)(x, y, w, h)).join(), x, y, w, h, CANVAS_PIXELS);
 
 export async function waitFor(page, what, condition, ms = 5000) {
   const until = Date.now() + ms;
@@ -62,9 +73,8 @@ export async function openBrowser() {
   return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: flags });
 }
 
-// Chromium's advice that is not the page's fault: the ScriptProcessorNode the page's sound still goes
-// through, and the tests' own reading back of the canvas.
-const ADVICE = /^The ScriptProcessorNode is deprecated|^Canvas2D: Multiple readback operations/;
+// Chromium's advice that is not the page's fault: the tests' own reading back of the canvas.
+const ADVICE = /^Canvas2D: Multiple readback operations/;
 
 // Everything the page says that is an error, a warning, or a complaint of the game's.
 export function watchConsole(page, complaints) {
@@ -80,13 +90,18 @@ export function watchConsole(page, complaints) {
   });
 }
 
-
-// The end of a test: the browser and the server closed, the scratch folder gone, and a failure's
-// exit status when any check failed.
-export async function finish(browser, server) {
-  await browser.close();
-  server.close();
-  rmSync(work, { recursive: true, force: true });
+// Serves the site, runs the test's visits in one browser with the address of the site's root, then
+// closes both, removes the scratch folder, and ends the process failed when any check failed.
+export async function inBrowser(visits) {
+  const server = await serve(site, 0);
+  const browser = await openBrowser();
+  try {
+    await visits(browser, `http://127.0.0.1:${server.address().port}`);
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
   if (failures.length) {
     console.log(`${failures.length} check(s) failed`);
     process.exit(1);

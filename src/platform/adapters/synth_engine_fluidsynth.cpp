@@ -131,6 +131,8 @@ void synth_engine_write(SynthEngine* engine, int frames, float* left, float* rig
     fluid_synth_write_float(engine->synth, frames, left, offset, 1, right, offset, 1);
 }
 
+bool synth_engine_ready(SynthEngine*) { return true; }
+
 bool synth_engine_sounding(SynthEngine* engine) { return fluid_synth_get_active_voice_count(engine->synth) > 0; }
 
 int synth_engine_block_frames(SynthEngine* engine) { return fluid_synth_get_internal_bufsize(engine->synth); }

@@ -91,6 +91,7 @@ void wake(MusicSynth* music) {
 // Each event starts on its own frame: the block is rendered in pieces between events.
 void render(void* context, float* left, float* right, int frames) {
     auto music = static_cast<MusicSynth*>(context);
+    if (!synth_engine_ready(music->engine)) return;  // the track keeps its place, at its start
     if (music->resting && !events_left(music)) {
         music->rested_frames += static_cast<uint64_t>(frames);
         music->position += static_cast<uint64_t>(frames);

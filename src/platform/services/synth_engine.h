@@ -20,6 +20,9 @@ void synth_engine_all_notes_off(SynthEngine* engine);
 // Renders `frames` frames into left and right from `offset` on, replacing what was there.
 void synth_engine_write(SynthEngine* engine, int frames, float* left, float* right, int offset);
 
+// Whether the engine sounds yet: the page's synthesiser may still be fetching its SoundFont, and
+// the music waits at its start until it has it. Native engines always do.
+bool synth_engine_ready(SynthEngine* engine);
 // Whether notes may still be sounding; an engine that cannot tell answers true.
 bool synth_engine_sounding(SynthEngine* engine);
 // The frames the engine renders at a time inside: a rest is taken up where that block was.

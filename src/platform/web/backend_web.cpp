@@ -23,6 +23,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/shown_frame.h"
 #include "platform/web/gamepad_web.h"
 #include "platform/web/settings_web.h"
 
@@ -65,12 +66,13 @@ bool page_unfocused = false;
 bool paused = false;
 bool keyboard_down[256];     // the keyboard's own keys held, by the game's scan code of each
 bool restart_clock = false;  // the next frame counts the turns from its own time
+ShownFrame shown;            // the picture on the canvas: only the rows that change are sent again
 
 EM_JS(void, page_open, (const uint32_t* cursor_argb, int size, int hot_x, int hot_y),
       { Module.brindleway.open(cursor_argb, size, hot_x, hot_y); });
 EM_JS(void, page_close, (), { Module.brindleway.close(); });
-EM_JS(void, page_present, (const uint16_t* pixels, int pitch, int width, int height, int pixel_format),
-      { Module.brindleway.present(pixels, pitch, width, height, pixel_format); });
+EM_JS(void, page_present, (const uint16_t* pixels, int width, int height, int pixel_format, int top, int bottom),
+      { Module.brindleway.present(pixels, width, height, pixel_format, top, bottom); });
 EM_JS(void, page_show_cursor, (bool shown), { Module.brindleway.showCursor(shown); });
 EM_JS(void, page_toggle_fullscreen, (), { Module.brindleway.toggleFullscreen(); });
 EM_JS(void, page_start_audio, (), { Module.brindleway.startAudio(); });
@@ -221,6 +223,7 @@ bool web_open(const Options& options, std::string* error) {
     page_hidden = page_unfocused = paused = restart_clock = false;
     std::fill(std::begin(keyboard_down), std::end(keyboard_down), false);
     web_gamepads_open(options.gamepad_bindings);
+    shown.forget();
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     use_virtual_clock(true);
     start_keeping_settings(options);
@@ -244,7 +247,13 @@ bool web_present(const Frame& frame) {
     }
     int pitch = frame.pitch;
     const uint16_t* pixels = with_notice(frame.pixels, frame.pitch, &pitch);  // over the game's frame only
-    page_present(pixels, pitch, frame.width, frame.height, frame.pixel_format);
+    const FrameChanges& changes = shown.replace(pixels, pitch, frame.width, frame.height, frame.pixel_format);
+    int top = 0, bottom = 0;  // the rows that changed
+    if (changes.count) {
+        top = changes.bands[0].y;
+        bottom = changes.bands[changes.count - 1].y + changes.bands[changes.count - 1].height;
+    }
+    page_present(shown.pixels(), frame.width, frame.height, frame.pixel_format, top, bottom);
     return true;
 }
 
