@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <variant>
 
 #include "platform/adapters/notices.h"
 #include "platform/adapters/player_controls.h"
@@ -18,26 +19,24 @@
 #include "platform/services/file_writer.h"
 #include "platform/services/files.h"
 #include "platform/services/recorder.h"
+#include "platform/services/setting_table.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"
 
 namespace {
 
-const char* const USAGE =
+const char* const USAGE_TOP =
     "Usage: brindleway [options]\n"
     "\n"
     "A three-level arcade game: ride the street, climb the flooding building, outwit the robots.\n"
     "\n"
-    "Window:\n"
-    "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"
-    "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"
-    "  --integer-scaling      scale the picture by whole multiples only, black bars around it\n"
+    "Window:\n";
+// After the settings' own flags (the setting table's help lines).
+const char* const USAGE_REST =
     "  --assets DIR           read the game's files from DIR (or set BRINDLEWAY_DATA; default: the\n"
     "                         current folder when it holds them, else the installed ones)\n"
-    "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
     "  --seed S               lay out the street from seed S instead of the time\n"
-    "  --game-speed 100|75|50 turns at this percent of the full speed, for more time to act\n"
     "\n"
     "Settings (scale, full screen, volumes, mute, pause on focus loss, game speed, SoundFont):\n"
     "  --config FILE          read and save the settings in FILE (default:\n"
@@ -59,6 +58,13 @@ const char* const USAGE =
     "\n"
     "  --version              print the game's version\n"
     "  --help                 show this text\n";
+
+void print_usage() {
+    std::fputs(USAGE_TOP, stdout);
+    for (const platform::SettingRow& row : platform::setting_rows())
+        if (row.flag) std::fputs(row.help, stdout);
+    std::fputs(USAGE_REST, stdout);
+}
 
 bool parse_int(const char* text, long low, long high, int* out) {
     if (!text || !*text) return false;
@@ -144,7 +150,7 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto needs_value = [&](const char* what) {
+        auto needs_value = [&](const std::string& what) {
             if (!value) {
                 *error = arg + " needs " + what;
                 return false;
@@ -152,27 +158,32 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             ++i;
             return true;
         };
-        auto bad_value = [&](const char* what) {
+        auto bad_value = [&](const std::string& what) {
             *error = "bad value '" + std::string(value) + "' for " + arg + " (" + what + ")";
             return false;
         };
-        if (arg == "--help" || arg == "-h") {
+        if (const platform::SettingRow* row = platform::setting_with_flag(arg)) {
+            if (platform::is_yes_no(*row)) {
+                platform::set_setting(*row, "true", &o);
+                continue;
+            }
+            const bool path = platform::is_path(*row);
+            if (!needs_value(path ? "a path" : row->choices[0] != 0 ? platform::setting_wants(*row) : "a number"))
+                return false;
+            if (path)
+                o.*std::get<std::string platform::Settings::*>(row->field) = absolute(value);
+            else if (!platform::set_setting(*row, value, &o))
+                return bad_value(platform::setting_wants(*row));
+        } else if (arg == "--help" || arg == "-h") {
             command->help = true;
         } else if (arg == "--version") {
             command->version = true;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--integer-scaling") {
-            o.integer_scaling = true;
         } else if (arg == "--no-config") {
             command->no_config = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
-        } else if (arg == "--scale") {
-            if (!needs_value("a number")) return false;
-            if (!parse_int(value, 1, 8, &o.scale)) return bad_value("a whole number from 1 to 8");
         } else if (arg == "--frames") {
             if (!needs_value("a number")) return false;
             if (!parse_int(value, 0, INT_MAX, &o.frames)) return bad_value("a whole number of frames");
@@ -191,22 +202,17 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
         } else if (arg == "--capture-at") {
             if (!needs_value("a list of frames")) return false;
             if (!parse_frame_list(value, &o.capture_at)) return bad_value("frame numbers from 1, separated by commas");
-        } else if (arg == "--game-speed") {
-            if (!needs_value("100, 75 or 50")) return false;
-            if (!parse_int(value, 50, 100, &o.game_speed) || (o.game_speed != 75 && o.game_speed % 50 != 0))
-                return bad_value("100, 75 or 50");
         } else if (arg == "--pixel-format") {
             if (!needs_value("15 or 16")) return false;
             if (!parse_int(value, 15, 16, &o.pixel_format)) return bad_value("15 or 16");
         } else if (arg == "--input" || arg == "--capture" || arg == "--trace" || arg == "--audio-out" ||
-                   arg == "--soundfont" || arg == "--assets" || arg == "--config" || arg == "--record") {
+                   arg == "--assets" || arg == "--config" || arg == "--record") {
             if (!needs_value("a path")) return false;
             std::string path = absolute(value);
             if (arg == "--input") o.input_script = path;
             if (arg == "--capture") o.capture_dir = path;
             if (arg == "--trace") o.trace_file = path;
             if (arg == "--audio-out") o.audio_out = path;
-            if (arg == "--soundfont") o.soundfont = path;
             if (arg == "--assets") command->assets = path;
             if (arg == "--config") command->config = path;
             if (arg == "--record") command->record = path;
@@ -320,7 +326,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (command.help) {
-        std::fputs(USAGE, stdout);
+        print_usage();
         return 0;
     }
     if (command.version) {
@@ -368,7 +374,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int result = game_main();
-    const platform::Options now = platform::player_settings();
+    const platform::Settings now = platform::player_settings();
     platform::backend_close();
     if (!settings.empty() && !platform::save_settings(settings, o, now, &error))
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());

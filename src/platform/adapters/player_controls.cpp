@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 constexpr int VOLUME_STEP = 10;
-Options bound;
+Settings bound;
 
 void step(int* volume, int by) { *volume = std::clamp(*volume + by, 0, 100); }
 
@@ -31,20 +31,20 @@ bool make_folder(const std::string& folder, std::string* error) {
 }
 
 // Sends the volumes (or silence, muted) to the mixer.
-void apply_volumes(const Options& options) {
+void apply_volumes(const Settings& options) {
     set_output_volumes(options.mute ? 0 : options.music_volume, options.mute ? 0 : options.effects_volume);
 }
 
 }  // namespace
 
-void bind_player_settings(const Options& options) {
+void bind_player_settings(const Settings& options) {
     bound = options;
     apply_volumes(bound);
 }
 
-Options& player_settings() { return bound; }
+Settings& player_settings() { return bound; }
 
-void player_control(PlayerControl control, Options* options) {
+void player_control(PlayerControl control, Settings* options) {
     char notice[128];
     switch (control) {
         case PlayerControl::MUTE:

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/settings_types.h"
 
 namespace platform {
 
@@ -17,11 +17,11 @@ enum class PlayerControl {
 
 // The settings the player may change while the game runs (volumes, mute, full screen): bound from
 // the options at start-up, sent on to the mixer, and read back at exit to be saved.
-void bind_player_settings(const Options& options);
-Options& player_settings();
+void bind_player_settings(const Settings& options);
+Settings& player_settings();
 
 // Carries the control out on the settings and shows a notice of what it did.
-void player_control(PlayerControl control, Options* settings);
+void player_control(PlayerControl control, Settings* settings);
 
 // The player's pictures folder's brindleway folder.
 std::string screenshot_folder();
