@@ -374,9 +374,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     int result = game_main();
-    const platform::Settings now = platform::player_settings();
     platform::backend_close();
-    if (!settings.empty() && !platform::save_settings(settings, o, now, &error))
+    if (!settings.empty() && !platform::save_changed_settings(settings, &error))
         std::fprintf(stderr, "brindleway: %s\n", error.c_str());
     platform::recorder_close();
     trace_close();

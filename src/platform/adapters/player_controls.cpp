@@ -11,6 +11,7 @@
 #include "platform/adapters/notices.h"
 #include "platform/adapters/pictures_folder.h"
 #include "platform/adapters/png_writer.h"
+#include "platform/adapters/settings.h"
 #include "platform/services/display_device.h"
 #include "platform/services/sound_device.h"
 
@@ -18,7 +19,8 @@ namespace platform {
 namespace {
 
 constexpr int VOLUME_STEP = 10;
-Settings bound;
+Settings bound;  // as they are now
+Settings saved;  // as the settings file has them
 
 void step(int* volume, int by) { *volume = std::clamp(*volume + by, 0, 100); }
 
@@ -37,12 +39,19 @@ void apply_volumes(const Settings& options) {
 
 }  // namespace
 
-void bind_player_settings(const Settings& options) {
-    bound = options;
+void bind_player_settings(const Settings& settings) {
+    bound = settings;
+    saved = settings;
     apply_volumes(bound);
 }
 
 Settings& player_settings() { return bound; }
+
+bool save_changed_settings(const std::string& path, std::string* warning) {
+    if (!save_settings(path, saved, bound, warning)) return false;
+    saved = bound;
+    return true;
+}
 
 void player_control(PlayerControl control, Settings* options) {
     char notice[128];

@@ -16,9 +16,12 @@ enum class PlayerControl {
 };
 
 // The settings the player may change while the game runs (volumes, mute, full screen): bound from
-// the options at start-up, sent on to the mixer, and read back at exit to be saved.
-void bind_player_settings(const Settings& options);
+// the options at start-up, sent on to the mixer, and kept here until they are saved.
+void bind_player_settings(const Settings& settings);
 Settings& player_settings();
+// Writes the saved settings the player changed since they were bound (or last saved) into the
+// settings file at `path`. False with a one-line warning when it cannot; they stay to be saved.
+bool save_changed_settings(const std::string& path, std::string* warning);
 
 // Carries the control out on the settings and shows a notice of what it did.
 void player_control(PlayerControl control, Settings* settings);

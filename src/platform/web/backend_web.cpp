@@ -223,7 +223,7 @@ bool web_open(const Options& options, std::string* error) {
     web_gamepads_open(options.gamepad_bindings);
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     use_virtual_clock(true);
-    start_keeping_settings(options);
+    start_keeping_settings();
     return true;
 }
 
