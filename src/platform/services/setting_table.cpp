@@ -11,56 +11,37 @@ namespace {
 
 // In this order --help lists the flags and a saved file gains its lines.
 const SettingRow ROWS[] = {
-    {"fullscreen",
-     &Settings::fullscreen,
-     0,
-     0,
-     0,
-     {},
-     true,
-     "--fullscreen",
-     "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"},
-    {"scale",
-     &Settings::scale,
-     2,
-     1,
-     8,
-     {},
-     false,
-     "--scale",
-     "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"},
-    {"integer_scaling",
-     &Settings::integer_scaling,
-     0,
-     0,
-     0,
-     {},
-     false,
-     "--integer-scaling",
-     "  --integer-scaling      scale the picture by whole multiples only, black bars around it\n"},
-    {"soundfont",
-     &Settings::soundfont,
-     0,
-     0,
-     0,
-     {},
-     false,
-     "--soundfont",
-     "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n",
-     "the path of a SoundFont file"},
-    {"game_speed",
-     &Settings::game_speed,
-     100,
-     50,
-     100,
-     {100, 75, 50},
-     false,
-     "--game-speed",
-     "  --game-speed 100|75|50 turns at this percent of the full speed, for more time to act\n"},
-    {"music_volume", &Settings::music_volume, 100, 0, 100, {}, true, nullptr, nullptr},
-    {"effects_volume", &Settings::effects_volume, 100, 0, 100, {}, true, nullptr, nullptr},
-    {"mute", &Settings::mute, 0, 0, 0, {}, true, nullptr, nullptr},
-    {"pause_on_focus_loss", &Settings::pause_on_focus_loss, 1, 0, 0, {}, false, nullptr, nullptr},
+    {.name = "fullscreen",
+     .field = &Settings::fullscreen,
+     .saved = true,
+     .flag = "--fullscreen",
+     .help = "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"},
+    {.name = "scale",
+     .field = &Settings::scale,
+     .fallback = 2,
+     .low = 1,
+     .high = 8,
+     .flag = "--scale",
+     .help = "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"},
+    {.name = "integer_scaling",
+     .field = &Settings::integer_scaling,
+     .flag = "--integer-scaling",
+     .help = "  --integer-scaling      scale the picture by whole multiples only, black bars around it\n"},
+    {.name = "soundfont",
+     .field = &Settings::soundfont,
+     .flag = "--soundfont",
+     .help = "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n",
+     .path_is = "the path of a SoundFont file"},
+    {.name = "game_speed",
+     .field = &Settings::game_speed,
+     .fallback = 100,
+     .choices = {100, 75, 50},
+     .flag = "--game-speed",
+     .help = "  --game-speed 100|75|50 turns at this percent of the full speed, for more time to act\n"},
+    {.name = "music_volume", .field = &Settings::music_volume, .fallback = 100, .high = 100, .saved = true},
+    {.name = "effects_volume", .field = &Settings::effects_volume, .fallback = 100, .high = 100, .saved = true},
+    {.name = "mute", .field = &Settings::mute, .saved = true},
+    {.name = "pause_on_focus_loss", .field = &Settings::pause_on_focus_loss, .fallback = 1},
 };
 
 bool whole_number(const std::string& text, long* out) {
@@ -125,10 +106,12 @@ bool set_setting(const SettingRow& row, const std::string& text, Settings* setti
         return true;
     }
     long value = 0;
-    if (!whole_number(text, &value) || value < row.low || value > row.high) return false;
+    if (!whole_number(text, &value)) return false;
     const auto choices_end = std::find(row.choices.begin(), row.choices.end(), 0);
-    if (choices_end != row.choices.begin() && std::find(row.choices.begin(), choices_end, value) == choices_end)
-        return false;
+    const bool taken = choices_end == row.choices.begin()
+                           ? value >= row.low && value <= row.high
+                           : std::find(row.choices.begin(), choices_end, value) != choices_end;
+    if (!taken) return false;
     settings->*std::get<int Settings::*>(row.field) = static_cast<int>(value);
     return true;
 }

@@ -14,13 +14,13 @@ namespace platform {
 struct SettingRow {
     const char* name;  // in the settings file
     std::variant<int Settings::*, bool Settings::*, std::string Settings::*> field;
-    int fallback;                // the default of a number or a yes-or-no (a path's is empty)
-    int low, high;               // a number's range
-    std::array<int, 4> choices;  // or the only numbers it may be, ending at 0
-    bool saved;                  // the game writes it back when the player changes it
-    const char* flag;            // on the command line, or null
-    const char* help;            // the flag's --help line
-    const char* path_is = "";    // a path's: what the file is
+    int fallback = 0;              // the default of a number, or of a yes-or-no as 0 or 1 (a path's is empty)
+    int low = 0, high = 0;         // a number's range, unless it has choices
+    std::array<int, 4> choices{};  // or the only numbers it may be, ending at 0
+    bool saved = false;            // the game writes it back when the player changes it
+    const char* flag = nullptr;    // on the command line, or none
+    const char* help = nullptr;    // the flag's --help line
+    const char* path_is = "";      // a path's: what the file is
 };
 
 std::span<const SettingRow> setting_rows();
