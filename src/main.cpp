@@ -18,6 +18,7 @@
 #include "platform/services/data_folder.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 #include "platform/services/recorder.h"
 #include "platform/services/setting_table.h"
 #include "shell/main_loop.h"
@@ -247,7 +248,7 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
 }
 
 void recording_stopped(const std::string& why) {
-    std::fprintf(stderr, "brindleway: %s; the recording stopped\n", why.c_str());
+    platform::log_warning("%s; the recording stopped", why.c_str());
     const std::string notice = "Recording stopped: " + why.substr(why.rfind(": ") + 2);
     platform::show_notice(notice.c_str());
 }
@@ -271,31 +272,30 @@ int start_problem(const Command& command, const std::string& settings) {
     for (const auto& [input_option, input] : inputs)
         for (const auto& [output_option, output] : outputs)
             if (same_file(input, output)) {
-                std::fprintf(stderr, "brindleway: %s and %s name the same file %s; name another file to write\n",
-                             input_option, output_option, input.c_str());
+                platform::log_error("%s and %s name the same file %s; name another file to write", input_option,
+                                    output_option, input.c_str());
                 return 2;
             }
     if (!o.input_script.empty()) {
         if (const char* problem = platform::not_a_file(o.input_script)) {
-            std::fprintf(stderr, "brindleway: the input script %s %s\n", o.input_script.c_str(), problem);
+            platform::log_error("the input script %s %s", o.input_script.c_str(), problem);
             return 1;
         }
     }
     struct stat info {};
     if (!o.capture_dir.empty() && stat(o.capture_dir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "brindleway: the capture folder %s is not a folder; name a folder for --capture\n",
-                     o.capture_dir.c_str());
+        platform::log_error("the capture folder %s is not a folder; name a folder for --capture",
+                            o.capture_dir.c_str());
         return 1;
     }
     if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {
-        std::fprintf(stderr, "brindleway: cannot make the capture folder %s: %s\n", o.capture_dir.c_str(),
-                     std::strerror(errno));
+        platform::log_error("cannot make the capture folder %s: %s", o.capture_dir.c_str(), std::strerror(errno));
         return 1;
     }
     if (!o.audio_out.empty()) {
         platform::FileWriter probe;
         if (!probe.open(o.audio_out, "cannot write the audio file")) {
-            std::fprintf(stderr, "brindleway: %s\n", probe.error().c_str());
+            platform::log_error("%s", probe.error().c_str());
             return 1;
         }
     }
@@ -304,14 +304,14 @@ int start_problem(const Command& command, const std::string& settings) {
         platform::RecordingHeader header;
         std::string error;
         if (!platform::read_recording_header(o.input_script, &header, &error)) {
-            std::fprintf(stderr, "brindleway: the recording %s, %s\n", o.input_script.c_str(), error.c_str());
+            platform::log_error("the recording %s, %s", o.input_script.c_str(), error.c_str());
             return 1;
         }
         start_seed_fixed = header.recorded;
         start_seed = header.seed;
         if (header.recorded && header.version != BRINDLEWAY_VERSION)
-            std::fprintf(stderr, "brindleway: %s was recorded by brindleway %s, this is %s: its replay may differ\n",
-                         o.input_script.c_str(), header.version.c_str(), BRINDLEWAY_VERSION);
+            platform::log_warning("%s was recorded by brindleway %s, this is %s: its replay may differ",
+                                  o.input_script.c_str(), header.version.c_str(), BRINDLEWAY_VERSION);
     }
     return 0;
 }
@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
     Command command;
     std::string error;
     if (!parse(argc, argv, &command, &error)) {
-        std::fprintf(stderr, "brindleway: %s (see --help)\n", error.c_str());
+        platform::log_error("%s (see --help)", error.c_str());
         return 2;
     }
     if (command.help) {
@@ -339,20 +339,20 @@ int main(int argc, char** argv) {
         command = Command{};
         std::vector<std::string> warnings;
         platform::read_settings(settings, &command.options, &warnings);
-        for (const std::string& warning : warnings) std::fprintf(stderr, "brindleway: %s\n", warning.c_str());
+        for (const std::string& warning : warnings) platform::log_warning("%s", warning.c_str());
         parse(argc, argv, &command, &error);
     }
     const platform::Options& o = command.options;
     turn_period_ms = FRAME_PERIOD_MS * 100 / static_cast<uint32_t>(o.game_speed);
     const std::string data = data_folder(command.assets);
     if (!data.empty() && chdir(data.c_str()) != 0) {
-        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", data.c_str(), std::strerror(errno));
+        platform::log_error("cannot open the asset folder %s: %s", data.c_str(), std::strerror(errno));
         return 1;
     }
     if (const int problem = start_problem(command, settings)) return problem;
     if (!o.trace_file.empty()) {
         if (!trace_open(o.trace_file.c_str(), &error)) {
-            std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+            platform::log_error("%s", error.c_str());
             return 1;
         }
         platform::set_frame_observer(trace_frame);
@@ -363,25 +363,25 @@ int main(int argc, char** argv) {
         const std::string header = "# brindleway " BRINDLEWAY_VERSION " recording, seed " + std::to_string(start_seed) +
                                    "\n# replay: brindleway --headless --input THIS-FILE [--trace FILE]\n";
         if (!platform::recorder_open(command.record, header, recording_stopped, &error)) {
-            std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+            platform::log_error("%s", error.c_str());
             return 1;
         }
     }
     start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
-        std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+        platform::log_error("%s", error.c_str());
         trace_abandon();
         return 1;
     }
     int result = game_main();
     platform::backend_close();
     if (!settings.empty() && !platform::save_changed_settings(settings, &error))
-        std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+        platform::log_error("%s", error.c_str());
     platform::recorder_close();
     trace_close();
     // A file of the run that could not be written whole ends it with 1.
     if (const char* failure = platform::write_failure()) {
-        std::fprintf(stderr, "brindleway: %s\n", failure);
+        platform::log_error("%s", failure);
         return 1;
     }
     return result;

@@ -13,6 +13,7 @@
 #include "platform/adapters/png_writer.h"
 #include "platform/adapters/settings.h"
 #include "platform/services/display_device.h"
+#include "platform/services/log.h"
 #include "platform/services/sound_device.h"
 
 namespace platform {
@@ -76,7 +77,7 @@ void player_control(PlayerControl control, Settings* options) {
             std::string error;
             std::string path = save_screenshot(screenshot_folder(), &error);
             if (path.empty()) {
-                std::fprintf(stderr, "brindleway: no screenshot: %s\n", error.c_str());
+                log_warning("no screenshot: %s", error.c_str());
                 std::snprintf(notice, sizeof notice, "Screenshot failed (see the log)");
             } else {
                 std::snprintf(notice, sizeof notice, "Saved %s", path.substr(path.rfind('/') + 1).c_str());

@@ -11,6 +11,7 @@
 
 #include "platform/adapters/player_controls.h"
 #include "platform/adapters/settings.h"
+#include "platform/services/log.h"
 
 namespace platform {
 namespace {
@@ -37,7 +38,7 @@ void write_changed_settings() {
     changed = false;
     std::string warning;
     if (!save_changed_settings(default_settings_path(), &warning)) {
-        if (warning != last_warning) std::fprintf(stderr, "brindleway: %s\n", warning.c_str());
+        if (warning != last_warning) log_warning("%s", warning.c_str());
         last_warning = warning;
         return;
     }
