@@ -49,6 +49,7 @@ if [ "$purpose" = sanitize ]; then
       -DBRINDLEWAY_SANITIZE=ON -DBRINDLEWAY_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
       "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1"
   fi
+  cmake "$build" -DBRINDLEWAY_WERROR=ON >/dev/null  # the test command takes a warning as an error
   cmake --build "$build"
   exit 0
 fi
@@ -58,6 +59,9 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$([ "$purpose" = test ] && echo ON || echo OFF)
 elif [ "$purpose" = test ]; then
   cmake "$build" -DBUILD_TESTING=ON >/dev/null
+fi
+if [ "$purpose" = test ]; then
+  cmake "$build" -DBRINDLEWAY_WERROR=ON >/dev/null  # the test command takes a warning as an error
 fi
 if [ "$purpose" = test ]; then
   cmake --build "$build"

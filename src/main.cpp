@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <variant>
 
 #include "platform/adapters/settings.h"
 #include "platform/backend.h"
@@ -19,27 +20,26 @@
 #include "platform/services/data_folder.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 #include "platform/services/recorder.h"
+#include "platform/services/setting_table.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"
 
 namespace {
 
-const char* const USAGE =
+const char* const USAGE_TOP =
     "Usage: brindleway [options]\n"
     "\n"
     "A three-level arcade game: ride the street, climb the flooding building, outwit the robots.\n"
     "\n"
-    "Window:\n"
-    "  --fullscreen           start in desktop full screen (Alt+Enter toggles)\n"
-    "  --scale N              window size as a multiple of 640 x 480 (1 to 8, default 2)\n"
-    "  --integer-scaling      scale the picture by whole multiples only, black bars around it\n"
+    "Window:\n";
+// After the settings' own flags (the setting table's help lines).
+const char* const USAGE_REST =
     "  --assets DIR           read the game's files from DIR (or set BRINDLEWAY_DATA; default: the\n"
     "                         current folder when it holds them, else the installed ones)\n"
-    "  --soundfont FILE       General MIDI SoundFont for the music (or set BRINDLEWAY_SOUNDFONT)\n"
     "  --seed S               lay out the street from seed S instead of the time\n"
-    "  --game-speed 100|75|50 turns at this percent of the full speed, for more time to act\n"
     "\n"
     "Settings (scale, full screen, volumes, mute, pause on focus loss, game speed, SoundFont):\n"
     "  --config FILE          read and save the settings in FILE (default:\n"
@@ -61,6 +61,13 @@ const char* const USAGE =
     "\n"
     "  --version              print the game's version\n"
     "  --help                 show this text\n";
+
+void print_usage() {
+    std::fputs(USAGE_TOP, stdout);
+    for (const platform::SettingRow& row : platform::setting_rows())
+        if (row.flag) std::fputs(row.help, stdout);
+    std::fputs(USAGE_REST, stdout);
+}
 
 bool parse_int(const char* text, long low, long high, int* out) {
     if (!text || !*text) return false;
@@ -147,7 +154,7 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        auto needs_value = [&](const char* what) {
+        auto needs_value = [&](const std::string& what) {
             if (!value) {
                 *error = arg + " needs " + what;
                 return false;
@@ -155,27 +162,32 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
             ++i;
             return true;
         };
-        auto bad_value = [&](const char* what) {
+        auto bad_value = [&](const std::string& what) {
             *error = "bad value '" + std::string(value) + "' for " + arg + " (" + what + ")";
             return false;
         };
-        if (arg == "--help" || arg == "-h") {
+        if (const platform::SettingRow* row = platform::setting_with_flag(arg)) {
+            if (platform::is_yes_no(*row)) {
+                platform::set_setting(*row, "true", &o);
+                continue;
+            }
+            const bool path = platform::is_path(*row);
+            if (!needs_value(path ? "a path" : row->choices[0] != 0 ? platform::setting_wants(*row) : "a number"))
+                return false;
+            if (path)
+                o.*std::get<std::string platform::Settings::*>(row->field) = absolute(value);
+            else if (!platform::set_setting(*row, value, &o))
+                return bad_value(platform::setting_wants(*row));
+        } else if (arg == "--help" || arg == "-h") {
             command->help = true;
         } else if (arg == "--version") {
             command->version = true;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--integer-scaling") {
-            o.integer_scaling = true;
         } else if (arg == "--no-config") {
             command->no_config = true;
         } else if (arg == "--realtime") {
             o.realtime = true;
-        } else if (arg == "--scale") {
-            if (!needs_value("a number")) return false;
-            if (!parse_int(value, 1, 8, &o.scale)) return bad_value("a whole number from 1 to 8");
         } else if (arg == "--frames") {
             if (!needs_value("a number")) return false;
             if (!parse_int(value, 0, INT_MAX, &o.frames)) return bad_value("a whole number of frames");
@@ -194,22 +206,17 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
         } else if (arg == "--capture-at") {
             if (!needs_value("a list of frames")) return false;
             if (!parse_frame_list(value, &o.capture_at)) return bad_value("frame numbers from 1, separated by commas");
-        } else if (arg == "--game-speed") {
-            if (!needs_value("100, 75 or 50")) return false;
-            if (!parse_int(value, 50, 100, &o.game_speed) || (o.game_speed != 75 && o.game_speed % 50 != 0))
-                return bad_value("100, 75 or 50");
         } else if (arg == "--pixel-format") {
             if (!needs_value("15 or 16")) return false;
             if (!parse_int(value, 15, 16, &o.pixel_format)) return bad_value("15 or 16");
         } else if (arg == "--input" || arg == "--capture" || arg == "--trace" || arg == "--audio-out" ||
-                   arg == "--soundfont" || arg == "--assets" || arg == "--config" || arg == "--record") {
+                   arg == "--assets" || arg == "--config" || arg == "--record") {
             if (!needs_value("a path")) return false;
             std::string path = absolute(value);
             if (arg == "--input") o.input_script = path;
             if (arg == "--capture") o.capture_dir = path;
             if (arg == "--trace") o.trace_file = path;
             if (arg == "--audio-out") o.audio_out = path;
-            if (arg == "--soundfont") o.soundfont = path;
             if (arg == "--assets") command->assets = path;
             if (arg == "--config") command->config = path;
             if (arg == "--record") command->record = path;
@@ -244,7 +251,7 @@ bool parse(int argc, char** argv, Command* command, std::string* error) {
 }
 
 void recording_stopped(const std::string& why) {
-    std::fprintf(stderr, "brindleway: %s; the recording stopped\n", why.c_str());
+    platform::log_warning("%s; the recording stopped", why.c_str());
     const std::string notice = "Recording stopped: " + why.substr(why.rfind(": ") + 2);
     platform::show_notice(notice.c_str());
 }
@@ -268,31 +275,30 @@ int start_problem(const Command& command, const std::string& settings) {
     for (const auto& [input_option, input] : inputs)
         for (const auto& [output_option, output] : outputs)
             if (same_file(input, output)) {
-                std::fprintf(stderr, "brindleway: %s and %s name the same file %s; name another file to write\n",
-                             input_option, output_option, input.c_str());
+                platform::log_error("%s and %s name the same file %s; name another file to write", input_option,
+                                    output_option, input.c_str());
                 return 2;
             }
     if (!o.input_script.empty()) {
         if (const char* problem = platform::not_a_file(o.input_script)) {
-            std::fprintf(stderr, "brindleway: the input script %s %s\n", o.input_script.c_str(), problem);
+            platform::log_error("the input script %s %s", o.input_script.c_str(), problem);
             return 1;
         }
     }
     struct stat info {};
     if (!o.capture_dir.empty() && stat(o.capture_dir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "brindleway: the capture folder %s is not a folder; name a folder for --capture\n",
-                     o.capture_dir.c_str());
+        platform::log_error("the capture folder %s is not a folder; name a folder for --capture",
+                            o.capture_dir.c_str());
         return 1;
     }
     if (!o.capture_dir.empty() && mkdir(o.capture_dir.c_str(), 0755) != 0 && errno != EEXIST) {
-        std::fprintf(stderr, "brindleway: cannot make the capture folder %s: %s\n", o.capture_dir.c_str(),
-                     std::strerror(errno));
+        platform::log_error("cannot make the capture folder %s: %s", o.capture_dir.c_str(), std::strerror(errno));
         return 1;
     }
     if (!o.audio_out.empty()) {
         platform::FileWriter probe;
         if (!probe.open(o.audio_out, "cannot write the audio file")) {
-            std::fprintf(stderr, "brindleway: %s\n", probe.error().c_str());
+            platform::log_error("%s", probe.error().c_str());
             return 1;
         }
     }
@@ -301,14 +307,14 @@ int start_problem(const Command& command, const std::string& settings) {
         platform::RecordingHeader header;
         std::string error;
         if (!platform::read_recording_header(o.input_script, &header, &error)) {
-            std::fprintf(stderr, "brindleway: the recording %s, %s\n", o.input_script.c_str(), error.c_str());
+            platform::log_error("the recording %s, %s", o.input_script.c_str(), error.c_str());
             return 1;
         }
         start_seed_fixed = header.recorded;
         start_seed = header.seed;
         if (header.recorded && header.version != BRINDLEWAY_VERSION)
-            std::fprintf(stderr, "brindleway: %s was recorded by brindleway %s, this is %s: its replay may differ\n",
-                         o.input_script.c_str(), header.version.c_str(), BRINDLEWAY_VERSION);
+            platform::log_warning("%s was recorded by brindleway %s, this is %s: its replay may differ",
+                                  o.input_script.c_str(), header.version.c_str(), BRINDLEWAY_VERSION);
     }
     return 0;
 }
@@ -319,11 +325,11 @@ int main(int argc, char** argv) {
     Command command;
     std::string error;
     if (!parse(argc, argv, &command, &error)) {
-        std::fprintf(stderr, "brindleway: %s (see --help)\n", error.c_str());
+        platform::log_error("%s (see --help)", error.c_str());
         return 2;
     }
     if (command.help) {
-        std::fputs(USAGE, stdout);
+        print_usage();
         return 0;
     }
     if (command.version) {
@@ -336,20 +342,20 @@ int main(int argc, char** argv) {
         command = Command{};
         std::vector<std::string> warnings;
         platform::read_settings(settings, &command.options, &warnings);
-        for (const std::string& warning : warnings) std::fprintf(stderr, "brindleway: %s\n", warning.c_str());
+        for (const std::string& warning : warnings) platform::log_warning("%s", warning.c_str());
         parse(argc, argv, &command, &error);
     }
     const platform::Options& o = command.options;
     turn_period_ms = FRAME_PERIOD_MS * 100 / static_cast<uint32_t>(o.game_speed);
     const std::string data = data_folder(command.assets);
     if (!data.empty() && chdir(data.c_str()) != 0) {
-        std::fprintf(stderr, "brindleway: cannot open the asset folder %s: %s\n", data.c_str(), std::strerror(errno));
+        platform::log_error("cannot open the asset folder %s: %s", data.c_str(), std::strerror(errno));
         return 1;
     }
     if (const int problem = start_problem(command, settings)) return problem;
     if (!o.trace_file.empty()) {
         if (!trace_open(o.trace_file.c_str(), &error)) {
-            std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+            platform::log_error("%s", error.c_str());
             return 1;
         }
         platform::set_frame_observer(trace_frame);
@@ -360,26 +366,25 @@ int main(int argc, char** argv) {
         const std::string header = "# brindleway " BRINDLEWAY_VERSION " recording, seed " + std::to_string(start_seed) +
                                    "\n# replay: brindleway --headless --input THIS-FILE [--trace FILE]\n";
         if (!platform::recorder_open(command.record, header, recording_stopped, &error)) {
-            std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+            platform::log_error("%s", error.c_str());
             return 1;
         }
     }
     start_audio = {.sound_card = !o.headless, .wav_path = o.audio_out, .soundfont = o.soundfont};
     if (!platform::backend_open(o, &error)) {
-        std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+        platform::log_error("%s", error.c_str());
         trace_abandon();
         return 1;
     }
     int result = game_main();
-    const platform::Options now = platform::player_settings();
     platform::backend_close();
-    if (!settings.empty() && !platform::save_settings(settings, o, now, &error))
-        std::fprintf(stderr, "brindleway: %s\n", error.c_str());
+    if (!settings.empty() && !platform::save_changed_settings(settings, &error))
+        platform::log_error("%s", error.c_str());
     platform::recorder_close();
     trace_close();
     // A file of the run that could not be written whole ends it with 1.
     if (const char* failure = platform::write_failure()) {
-        std::fprintf(stderr, "brindleway: %s\n", failure);
+        platform::log_error("%s", failure);
         return 1;
     }
     return result;

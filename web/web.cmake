@@ -13,7 +13,7 @@ if(NOT EXISTS ${BRINDLEWAY_ASSETS}/text_glyphs.bin)
 endif()
 
 set(CMAKE_EXECUTABLE_SUFFIX .js)
-add_compile_options(-Wall -Wextra)
+add_compile_options(-Wall -Wextra -Werror)  # the browser build is as clean as the native ones
 
 file(GLOB PLATFORM_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 add_library(brindleway_platform STATIC ${PLATFORM_COMMON_SOURCES} ${PLATFORM_WEB_SOURCES}

@@ -15,6 +15,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/data_folder.h"
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 #include "platform/services/messages.h"
 #include "platform/services/turn_log.h"
 #include "shell/game_frame.h"
@@ -44,13 +45,13 @@ void report_asset_folder() {
     char folder[512];
     if (!getcwd(folder, sizeof folder)) folder[0] = 0;
     if (platform::files_opened() == 0)
-        std::fprintf(stderr,
-                     "brindleway: none of the game's files are in %s - name their folder with --assets DIR or "
-                     "BRINDLEWAY_DATA. Pages stay blank.\n",
-                     folders_searched().c_str());
+        platform::log_warning(
+            "none of the game's files are in %s - name their folder with --assets DIR or "
+            "BRINDLEWAY_DATA. Pages stay blank.",
+            folders_searched().c_str());
     else
-        std::fprintf(stderr, "brindleway: missing or unreadable asset files in %s (shown blank or silent): %s\n",
-                     folder, missing.c_str());
+        platform::log_warning("missing or unreadable asset files in %s (shown blank or silent): %s", folder,
+                              missing.c_str());
 }
 
 }  // namespace

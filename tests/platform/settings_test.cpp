@@ -239,7 +239,9 @@ TEST(Settings, SavingKeepsTheFilesModeAndWritesThroughALink) {
         struct stat info {};
         ASSERT_EQ(stat(target.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.mode);
-        if (c.path == link) EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced by a file";
+        if (c.path == link) {
+            EXPECT_TRUE(fs::is_symlink(link)) << "the link was replaced by a file";
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/dotfiles"), {}), 1) << "a temporary file was left";
     }
     fs::remove_all(dir);

@@ -134,6 +134,39 @@ TEST(CommandLine, AWindowRunReadsThePlayersSettingsAHeadlessRunOnlyTheOneNamed) 
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
+TEST(CommandLine, BrindlewayLogQuietShowsOnlyErrorsAndVerboseShowsMore) {
+    std::string dir = temp_dir();
+    std::ofstream(dir + "/named.ini") << "mute = maybe\n";
+    const std::string warned =
+        "--headless --frames 1 --assets '" BRINDLEWAY_ASSET_DIR "' --config " + dir + "/named.ini";
+    const std::string failed = warned + " --input " + dir + "/none.txt";
+    const struct {
+        const char* level;
+        bool warning, info;
+    } levels[] = {{"", true, false},
+                  {"normal", true, false},
+                  {"loud", true, false},
+                  {"quiet", false, false},
+                  {"verbose", true, true}};
+    for (const auto& c : levels) {
+        SCOPED_TRACE(c.level);
+        const std::string env = std::string("BRINDLEWAY_LOG=") + c.level;
+        ProgramRun run_warned = run(warned, env);
+        EXPECT_EQ(run_warned.exit_code, 0);
+        EXPECT_EQ(run_warned.out.find("brindleway: " + dir + "/named.ini:1: mute 'maybe' is not true or false") !=
+                      std::string::npos,
+                  c.warning)
+            << run_warned.out;
+        EXPECT_EQ(run_warned.out.find("brindleway: music from the SoundFont ") != std::string::npos, c.info)
+            << run_warned.out;
+        ProgramRun run_failed = run(failed, env);  // an error shows at every level
+        EXPECT_EQ(run_failed.exit_code, 1);
+        EXPECT_NE(run_failed.out.find("brindleway: the input script " + dir + "/none.txt"), std::string::npos)
+            << run_failed.out;
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 TEST(CommandLine, ASlowerGameSpeedStretchesEachTurnAndChangesNothingElse) {
     std::string dir = temp_dir();
     std::ofstream(dir + "/keys.txt") << "10 down CONTROL\n10 down 1\n11 up 1\n11 up CONTROL\n40 down UP\n60 up UP\n";

@@ -16,6 +16,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/player_settings.h"
 #include "platform/services/recorder.h"
 #include "platform/services/sound_device.h"
 

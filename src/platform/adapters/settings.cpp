@@ -19,41 +19,19 @@
 #include "platform/services/file_writer.h"
 #include "platform/services/gamepad_buttons.h"
 #include "platform/services/key_names.h"
+#include "platform/services/setting_table.h"
 
 namespace platform {
 namespace {
 
 constexpr off_t MOST_BYTES = 64 * 1024;  // far more than any settings file
 
-struct IntSetting {
-    const char* name;
-    int Options::*field;
-    int low, high;
-};
-struct BoolSetting {
-    const char* name;
-    bool Options::*field;
-};
-
-const IntSetting INT_SETTINGS[] = {
-    {"scale", &Options::scale, 1, 8},
-    {"music_volume", &Options::music_volume, 0, 100},
-    {"effects_volume", &Options::effects_volume, 0, 100},
-    {"game_speed", &Options::game_speed, 50, 100},
-};
-const BoolSetting BOOL_SETTINGS[] = {
-    {"fullscreen", &Options::fullscreen},
-    {"integer_scaling", &Options::integer_scaling},
-    {"mute", &Options::mute},
-    {"pause_on_focus_loss", &Options::pause_on_focus_loss},
-};
-
 // inih reads the text a line at a time through next_line, which counts the lines, so each
 // warning can name its line.
 struct Reading {
     const std::string* text = nullptr;
     const std::string* path = nullptr;
-    Options* options = nullptr;
+    Settings* settings = nullptr;
     std::vector<std::string>* warnings = nullptr;
     size_t at = 0;
     int line = 0;
@@ -97,21 +75,6 @@ char* next_line(char* buffer, int size, void* stream) {
     return buffer;
 }
 
-bool parse_bool(const char* text, bool* out) {
-    for (const char* yes : {"true", "yes", "on", "1"})
-        if (strcasecmp(text, yes) == 0) return *out = true, true;
-    for (const char* no : {"false", "no", "off", "0"})
-        if (strcasecmp(text, no) == 0) return *out = false, true;
-    return false;
-}
-
-bool parse_whole(const char* text, long* out) {
-    char* end = nullptr;
-    errno = 0;
-    *out = std::strtol(text, &end, 10);
-    return *text && errno == 0 && *end == '\0';
-}
-
 // The game's keys a [keys] line may give more keys to.
 const char* const GAME_KEYS[] = {"UP", "DOWN", "LEFT", "RIGHT", "SPACE", "RETURN", "ESCAPE", "C", "Q", "S", "H", "A"};
 
@@ -148,39 +111,21 @@ std::string bind(const char* game_key, const char* names, int (*find)(const char
 }
 
 // Applies one setting, or says what was wrong with it.
-std::string apply(Options* options, const std::string& section, const char* name, const char* value) {
-    if (section == "keys") return bind(name, value, scan_code_named, "key", &options->key_bindings);
-    if (section == "gamepad") return bind(name, value, gamepad_button_named, "button", &options->gamepad_bindings);
+std::string apply(Settings* settings, const std::string& section, const char* name, const char* value) {
+    if (section == "keys") return bind(name, value, scan_code_named, "key", &settings->key_bindings);
+    if (section == "gamepad") return bind(name, value, gamepad_button_named, "button", &settings->gamepad_bindings);
     if (!section.empty()) return "unknown section [" + section + "]";
-    std::string quoted = std::string(" '") + value + "'";
-    for (const IntSetting& s : INT_SETTINGS) {
-        if (std::strcmp(name, s.name) != 0) continue;
-        long v = 0;
-        bool speed = std::strcmp(name, "game_speed") == 0;
-        if (!parse_whole(value, &v) || v < s.low || v > s.high || (speed && v != 100 && v != 75 && v != 50))
-            return std::string(name) + quoted + " is not " +
-                   (speed ? std::string("100, 75 or 50")
-                          : "a whole number from " + std::to_string(s.low) + " to " + std::to_string(s.high));
-        options->*s.field = static_cast<int>(v);
-        return "";
-    }
-    for (const BoolSetting& s : BOOL_SETTINGS) {
-        if (std::strcmp(name, s.name) != 0) continue;
-        if (!parse_bool(value, &(options->*s.field))) return std::string(name) + quoted + " is not true or false";
-        return "";
-    }
-    if (std::strcmp(name, "soundfont") == 0) {
-        if (!*value) return "soundfont needs the path of a SoundFont file";
-        options->soundfont = value;
-        return "";
-    }
-    return std::string("unknown setting '") + name + "'";
+    const SettingRow* row = setting_named(name);
+    if (!row) return std::string("unknown setting '") + name + "'";
+    if (set_setting(*row, value, settings)) return "";
+    if (is_path(*row)) return std::string(name) + " needs " + setting_wants(*row);
+    return std::string(name) + " '" + value + "' is not " + setting_wants(*row);
 }
 
 int on_setting(void* user, const char* section, const char* name, const char* value) {
     Reading* r = static_cast<Reading*>(user);
     r->line_taken = true;
-    std::string wrong = apply(r->options, section, name, value);
+    std::string wrong = apply(r->settings, section, name, value);
     if (!wrong.empty()) warn(r, wrong + "; it keeps its default");
     return 1;
 }
@@ -220,15 +165,13 @@ bool read_text(const std::string& path, std::string* text, std::string* reason) 
     return true;
 }
 
-// "name = value" lines of the settings the game changes, for those that differ.
-std::vector<std::pair<std::string, std::string>> changes(const Options& before, const Options& now) {
+// "name = value" lines of the settings the game saves, for those that differ.
+std::vector<std::pair<std::string, std::string>> changes(const Settings& before, const Settings& now) {
     std::vector<std::pair<std::string, std::string>> out;
-    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    if (before.fullscreen != now.fullscreen) out.emplace_back("fullscreen", flag(now.fullscreen));
-    if (before.music_volume != now.music_volume) out.emplace_back("music_volume", std::to_string(now.music_volume));
-    if (before.effects_volume != now.effects_volume)
-        out.emplace_back("effects_volume", std::to_string(now.effects_volume));
-    if (before.mute != now.mute) out.emplace_back("mute", flag(now.mute));
+    for (const SettingRow& row : setting_rows()) {
+        const std::string value = setting_text(row, now);
+        if (row.saved && value != setting_text(row, before)) out.emplace_back(row.name, value);
+    }
     return out;
 }
 
@@ -279,25 +222,25 @@ void make_folders(const std::string& path) {
 
 }  // namespace
 
-void parse_settings(const std::string& text, const std::string& path, Options* options,
+void parse_settings(const std::string& text, const std::string& path, Settings* settings,
                     std::vector<std::string>* warnings) {
     Reading reading;
     reading.text = &text;
     reading.path = &path;
-    reading.options = options;
+    reading.settings = settings;
     reading.warnings = warnings;
     ini_parse_stream(next_line, &reading, on_setting, &reading);
 }
 
-void read_settings(const std::string& path, Options* options, std::vector<std::string>* warnings) {
+void read_settings(const std::string& path, Settings* settings, std::vector<std::string>* warnings) {
     std::string text, reason;
     if (read_text(path, &text, &reason))
-        parse_settings(text, path, options, warnings);
+        parse_settings(text, path, settings, warnings);
     else if (!reason.empty())
         warnings->push_back(path + ": " + reason + "; using the default settings");
 }
 
-bool save_settings(const std::string& path, const Options& before, const Options& now, std::string* warning) {
+bool save_settings(const std::string& path, const Settings& before, const Settings& now, std::string* warning) {
     auto left = changes(before, now);
     if (left.empty()) return true;
     std::string text, unreadable;

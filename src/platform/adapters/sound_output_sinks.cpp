@@ -10,6 +10,7 @@
 
 #include "platform/desktop/quiet_stderr.h"
 #include "platform/services/clock.h"
+#include "platform/services/log.h"
 #include "platform/services/sound_mixer.h"
 
 namespace platform {
@@ -128,7 +129,7 @@ std::unique_ptr<SoundOutputSink> open_sound_sink(SoundOutput* output, bool sound
     if (sound_card) {
         std::string error;
         if (auto sink = SdlSink::open(output, &error)) return sink;
-        std::fprintf(stderr, "brindleway: no sound device (%s); sounds and music play silently\n", error.c_str());
+        log_warning("no sound device (%s); sounds and music play silently", error.c_str());
     }
     return std::make_unique<PacedSink>(output);
 }

@@ -13,6 +13,7 @@
 #include "platform/desktop/notices.h"
 #include "platform/desktop/quiet_stderr.h"
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 #include "platform/services/sound_device.h"
 #include "platform/services/soundfont_search.h"
 #include "platform/services/synth_engine.h"
@@ -51,15 +52,14 @@ bool choose_soundfont(const std::string& named, std::string* path, std::string* 
         std::string folders;
         for (const std::string& folder : soundfont_folders(data_dirs))
             folders += (folders.empty() ? "" : ", ") + folder;
-        std::fprintf(stderr, "brindleway: no General MIDI SoundFont in %s, music is silent: %s\n", folders.c_str(),
-                     PACKAGE_HINT);
+        log_warning("no General MIDI SoundFont in %s, music is silent: %s", folders.c_str(), PACKAGE_HINT);
         show_notice("No music: no SoundFont found");
         return false;
     }
     const char* problem = not_a_file(*path);
     if (!problem) return true;
-    std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path->c_str(),
-                 origin->c_str(), problem, PACKAGE_HINT);
+    log_warning("the SoundFont %s (from %s) %s, music is silent: %s", path->c_str(), origin->c_str(), problem,
+                PACKAGE_HINT);
     return false;
 }
 
@@ -95,11 +95,12 @@ SynthEngine* synth_engine_open(const std::string& soundfont) {
                           : !engine->synth || !load_soundfont_quietly(engine->synth, path) ? "does not load"
                                                                                            : nullptr;
     if (problem) {
-        std::fprintf(stderr, "brindleway: the SoundFont %s (from %s) %s, music is silent: %s\n", path.c_str(),
-                     origin.c_str(), problem, PACKAGE_HINT);
+        log_warning("the SoundFont %s (from %s) %s, music is silent: %s", path.c_str(), origin.c_str(), problem,
+                    PACKAGE_HINT);
         synth_engine_close(engine);
         return nullptr;
     }
+    log_info("music from the SoundFont %s (from %s)", path.c_str(), origin.c_str());
     return engine;
 }
 

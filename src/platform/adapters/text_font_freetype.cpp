@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/services/log.h"
 #include "platform/services/text_glyphs.h"
 
 namespace platform {
@@ -61,7 +62,7 @@ bool rasterise_font(GlyphCache* cache, std::string* error) {
 bool load_glyph_cache(GlyphCache* cache) {
     std::string error;
     if (rasterise_font(cache, &error)) return true;
-    std::fprintf(stderr, "brindleway: %s. Text will not be shown.\n", error.c_str());
+    log_warning("%s. Text will not be shown.", error.c_str());
     return false;
 }
 

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/adapters/settings.h"
 #include "platform/desktop/notices.h"
 #include "platform/desktop/pictures_folder.h"
 #include "platform/services/display_device.h"
+#include "platform/services/log.h"
 #include "platform/services/player_settings.h"
 #include "platform/services/png_writer.h"
 
@@ -31,7 +33,13 @@ bool make_folder(const std::string& folder, std::string* error) {
 
 }  // namespace
 
-void player_control(PlayerControl control, Options* options) {
+bool save_changed_settings(const std::string& path, std::string* warning) {
+    if (!save_settings(path, saved_player_settings(), player_settings(), warning)) return false;
+    saved_player_settings() = player_settings();
+    return true;
+}
+
+void player_control(PlayerControl control, Settings* options) {
     char notice[128];
     switch (control) {
         case PlayerControl::MUTE:
@@ -54,7 +62,7 @@ void player_control(PlayerControl control, Options* options) {
             std::string error;
             std::string path = save_screenshot(screenshot_folder(), &error);
             if (path.empty()) {
-                std::fprintf(stderr, "brindleway: no screenshot: %s\n", error.c_str());
+                log_warning("no screenshot: %s", error.c_str());
                 std::snprintf(notice, sizeof notice, "Screenshot failed (see the log)");
             } else {
                 std::snprintf(notice, sizeof notice, "Saved %s", path.substr(path.rfind('/') + 1).c_str());

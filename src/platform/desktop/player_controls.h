@@ -2,8 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/services/player_settings.h"
+#include "platform/settings_types.h"
 
 namespace platform {
 
@@ -16,8 +15,12 @@ enum class PlayerControl {
     SCREENSHOT,    // F12
 };
 
+// Writes the saved settings the player changed since they were bound (or last saved) into the
+// settings file at `path`. False with a one-line warning when it cannot; they stay to be saved.
+bool save_changed_settings(const std::string& path, std::string* warning);
+
 // Carries the control out on the settings and shows a notice of what it did.
-void player_control(PlayerControl control, Options* settings);
+void player_control(PlayerControl control, Settings* settings);
 
 // The player's pictures folder's brindleway folder.
 std::string screenshot_folder();

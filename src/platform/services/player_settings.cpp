@@ -5,19 +5,23 @@
 namespace platform {
 namespace {
 
-Options bound;
+Settings bound;
+Settings saved;
 
 }  // namespace
 
-void bind_player_settings(const Options& options) {
-    bound = options;
+void bind_player_settings(const Settings& settings) {
+    bound = settings;
+    saved = settings;
     apply_volumes(bound);
 }
 
-Options& player_settings() { return bound; }
+Settings& player_settings() { return bound; }
 
-void apply_volumes(const Options& options) {
-    set_output_volumes(options.mute ? 0 : options.music_volume, options.mute ? 0 : options.effects_volume);
+Settings& saved_player_settings() { return saved; }
+
+void apply_volumes(const Settings& settings) {
+    set_output_volumes(settings.mute ? 0 : settings.music_volume, settings.mute ? 0 : settings.effects_volume);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/services/log.h"
 #include "platform/services/mix_limiter.h"
 #include "platform/services/sound_mixer.h"
 #include "platform/testing.h"
@@ -158,7 +159,7 @@ SoundOutput* sound_output_open(const AudioSettings& settings) {
     auto output = std::make_unique<SoundOutput>();
     const std::string& wav_path = settings.wav_path;
     if (!wav_path.empty() && !wav_writer_open(&output->wav, wav_path.c_str(), OUTPUT_RATE, OUTPUT_CHANNELS)) {
-        std::fprintf(stderr, "brindleway: cannot write the audio file %s\n", wav_path.c_str());
+        log_error("cannot write the audio file %s", wav_path.c_str());
         return nullptr;
     }
     output->sink = open_sound_sink(output.get(), settings.sound_card);

@@ -1,4 +1,5 @@
 #include "platform/services/turn_log.h"
+#include "platform/services/log.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,7 @@ FILE* open_log() {
     if (!path || !*path) return nullptr;
     FILE* file = std::fopen(path, "w");
     if (!file) {
-        std::fprintf(stderr, "brindleway: cannot write the turn log %s\n", path);
+        log_warning("cannot write the turn log %s", path);
         return nullptr;
     }
     setvbuf(file, nullptr, _IOLBF, 256);

@@ -23,6 +23,7 @@
 #include "platform/services/key_names.h"
 #include "platform/services/keys.h"
 #include "platform/services/messages.h"
+#include "platform/services/player_settings.h"
 #include "platform/services/shown_frame.h"
 #include "platform/web/gamepad_web.h"
 #include "platform/web/settings_web.h"
@@ -226,7 +227,7 @@ bool web_open(const Options& options, std::string* error) {
     shown.forget();
     notices_open(LOGICAL_WIDTH, LOGICAL_HEIGHT);
     use_virtual_clock(true);
-    start_keeping_settings(options);
+    start_keeping_settings();
     return true;
 }
 

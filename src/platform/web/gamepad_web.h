@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/settings_types.h"
 
 namespace platform {
 

@@ -11,11 +11,11 @@
 
 #include "platform/adapters/settings.h"
 #include "platform/desktop/player_controls.h"
+#include "platform/services/log.h"
 
 namespace platform {
 namespace {
 
-Options saved;  // what the file holds of the settings the player changes
 bool changed = false;
 std::string last_warning;
 
@@ -26,8 +26,7 @@ EM_JS(void, page_store_settings, (), { Module.brindleway.storeSettings(); });
 // The folder is page.js's SETTINGS_FOLDER.
 std::string default_settings_path() { return "/settings/brindleway.ini"; }
 
-void start_keeping_settings(const Options& options) {
-    saved = options;
+void start_keeping_settings() {
     changed = false;
     last_warning.clear();
 }
@@ -37,14 +36,12 @@ void player_settings_changed() { changed = true; }
 void write_changed_settings() {
     if (!changed) return;
     changed = false;
-    const Options& now = player_settings();
     std::string warning;
-    if (!save_settings(default_settings_path(), saved, now, &warning)) {
-        if (warning != last_warning) std::fprintf(stderr, "brindleway: %s\n", warning.c_str());
+    if (!save_changed_settings(default_settings_path(), &warning)) {
+        if (warning != last_warning) log_warning("%s", warning.c_str());
         last_warning = warning;
         return;
     }
-    saved = now;
     page_store_settings();
 }
 

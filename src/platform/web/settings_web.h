@@ -1,12 +1,10 @@
 // The page's settings, kept as they change: the page may be closed at any moment, so it cannot
 // save them on the way out as a window does.
 #pragma once
-#include "platform/backend.h"
-
 namespace platform {
 
-// The settings as the page started with them (from the settings file and the address).
-void start_keeping_settings(const Options& options);
+// The page started, with the settings of the file and the address.
+void start_keeping_settings();
 // The player changed a setting: the next write_changed_settings writes it.
 void player_settings_changed();
 // Between animation frames (the game waits there while the browser stores the file): writes the

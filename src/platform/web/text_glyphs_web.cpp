@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 #include "platform/services/text_glyphs.h"
 
 namespace platform {
@@ -9,9 +10,7 @@ namespace platform {
 bool load_glyph_cache(GlyphCache* cache) {
     std::string bytes;
     if (read_whole_file(GLYPH_FILE, &bytes) && decode_glyphs(bytes, cache)) return true;
-    std::fprintf(stderr,
-                 "brindleway: the glyph file %s is missing or damaged; rebuild the page. Text will not be shown.\n",
-                 GLYPH_FILE);
+    log_warning("the glyph file %s is missing or damaged; rebuild the page. Text will not be shown.", GLYPH_FILE);
     return false;
 }
 
