@@ -31,11 +31,12 @@ for _ in $(seq 1 100); do
   xdotool key --clearmodifiers --delay 2 Down Up
   grep -q "the recording stopped" "$work/game.log" && break
 done
-# The notice: a black box of white text over the picture's top left corner.
+# The notice: a black box of white text over the picture's bottom left corner, where the menu has
+# a light pavement and no black at all; its black pixels are counted.
 sleep 0.3
 import -window root "$work/shot.png"
-notice=$(convert "$work/shot.png" -crop "360x24+$((X + 8))+$((Y + 8))" +repage -fuzz 10% -fill black +opaque white \
-  -format '%[fx:int(mean*w*h+0.5)]' info:)
+notice=$(convert "$work/shot.png" -crop "150x30+$((X + 8))+$((Y + HEIGHT - 38))" +repage -fuzz 10% -fill white +opaque black \
+  -negate -threshold 50% -format '%[fx:int(mean*w*h+0.5)]' info:)
 left=$(ls -A "$work/disk")
 xdotool key --clearmodifiers Escape
 status=0
@@ -47,7 +48,7 @@ cat "$work/game.log"
 [ "$(grep -c "cannot write the recording $work/disk/run.txt: No space left on device; the recording stopped" \
   "$work/game.log")" -eq 1 ] || { echo "no one line saying why the recording stopped"; exit 1; }
 [ "$left" = fill ] || { echo "left on the disk: $left"; exit 1; }
-[ "$notice" -gt 100 ] || { echo "no notice over the picture ($notice white pixels)"; exit 1; }
+[ "$notice" -gt 1000 ] || { echo "no notice over the picture ($notice of its black pixels)"; exit 1; }
 echo "window test passed"
 INSIDE
 unshare -rm xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inside.sh" "$game" "$assets" "$work"
