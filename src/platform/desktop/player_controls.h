@@ -17,7 +17,7 @@ enum class PlayerControl {
 };
 
 // Carries the control out on the settings and shows a notice of what it did.
-void player_control(PlayerControl control, Options* settings);
+void player_control(PlayerControl control, Options* options);
 
 // The player's pictures folder's brindleway folder.
 std::string screenshot_folder();
