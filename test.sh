@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (installing what it needs), checks the C++ format and runs every test; then
-# builds it all again with AddressSanitizer and UBSan into build-sanitize/ and runs the suite there.
+# Builds everything (installing what it needs), checks the C++ format, runs clang-tidy and every test;
+# then builds it all again with AddressSanitizer and UBSan into build-sanitize/ and runs the suite there.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -16,6 +16,16 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "Run: clang-format -i FILE... on them, then run ./test.sh again." >&2
   exit 1
 fi
+
+# The checks of .clang-tidy on every file of src/ and tools/ the build compiles (two minutes on two
+# cores), with the compile commands of build/ from the set-up above.
+tidy_status=0
+scripts/tidy.sh --all || tidy_status=$?
+if [ "$tidy_status" -eq 1 ]; then
+  echo "test.sh: clang-tidy found the faults above in src/ or tools/." >&2
+  echo "Mend them (scripts/tidy.sh FILE... checks those files again), then run ./test.sh again." >&2
+fi
+[ "$tidy_status" -eq 0 ] || exit "$tidy_status"
 
 # The browser build the web tests load (build-web/).
 ./web.sh --no-serve

@@ -29,8 +29,10 @@ compiled() {  # the given files that the build compiles, as paths from the top o
   return 0
 }
 
-if [ "${1:-}" = --all ]; then
-  mapfile -t files < <(compiled $(git ls-files 'src/*.cpp' 'tools/*.cpp'))
+if [ "${1:-}" = --all ]; then  # read from the compile commands, so it needs no git checkout
+  mapfile -t files < <(awk -F'"' -v top="$PWD/" '$2 == "file" && index($4, top) == 1 {
+      file = substr($4, length(top) + 1); if (file ~ /^(src|tools)\/.*\.cpp$/) print file }' \
+    "$commands/compile_commands.json" | sort -u)
 elif [ $# -gt 0 ]; then
   files=("$@")
 else

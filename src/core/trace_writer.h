@@ -17,10 +17,10 @@ public:
     void begin_object(const char* name);
     void end_object();
 
-    void field(const char* name, int value);
-    void field(const char* name, float value);
-    void field(const char* name, const char* text);
-    void field(const char* name, const int32_t* values, int count);
+    void field(const char* field_name, int value);
+    void field(const char* field_name, float value);
+    void field(const char* field_name, const char* value);
+    void field(const char* field_name, const int32_t* values, int count);
 
 private:
     static constexpr int MAX_DEPTH = 8;

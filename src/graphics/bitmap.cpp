@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,7 +82,7 @@ void read_colour_table(std::FILE* file, BitmapFile* bitmap) {
     std::fseek(file, static_cast<long>(colour_table_offset(bitmap->info_header)), SEEK_SET);
     std::fread(table, 4, entries, file);
     for (int i = 0; i < COLOUR_TABLE_ENTRIES; ++i) {
-        const uint8_t* stored = table + i * 4;  // blue, green, red, reserved
+        const uint8_t* stored = table + static_cast<ptrdiff_t>(i) * 4;  // blue, green, red, reserved
         bitmap->palette[i] = PaletteEntry{stored[2], stored[1], stored[0], PC_NOCOLLAPSE};
     }
 }

@@ -7,8 +7,8 @@ bool boxes_in_contact(const ContactBox& a, const ContactBox& b) {
 }
 
 ContactBox rider_feet_box() {
-    const int h = rider.height;
-    const int ft = static_cast<int>((4 * h) / 5 + static_cast<double>(rider.y));
+    const int h = rider.height, above_feet = (4 * h) / 5;
+    const int ft = static_cast<int>(above_feet + static_cast<double>(rider.y));
     const int left = static_cast<int>(rider.x);
     return {left, left + rider.width, ft, ft + h / 5};
 }
@@ -21,14 +21,16 @@ ContactBox manhole_box(const Sprite& manhole) {
 
 ContactBox hydrant_box(const Sprite& hydrant) {
     const int left = static_cast<int>(hydrant.x);
-    const int top = static_cast<int>((2 * hydrant.height) / 3 + static_cast<double>(hydrant.y));
+    const int above_top = (2 * hydrant.height) / 3;
+    const int top = static_cast<int>(above_top + static_cast<double>(hydrant.y));
     return {left, left + hydrant.width, top, top + hydrant.height / 3};
 }
 
 ContactBox bottom_half_box(const Sprite& sprite) {
     const int left = static_cast<int>(sprite.x);
-    const int top = static_cast<int>(sprite.height / 2 + static_cast<double>(sprite.y));
-    return {left, left + sprite.width, top, top + sprite.height / 2};
+    const int half = sprite.height / 2;
+    const int top = static_cast<int>(half + static_cast<double>(sprite.y));
+    return {left, left + sprite.width, top, top + half};
 }
 
 ContactBox goal_box() {

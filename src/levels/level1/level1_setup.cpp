@@ -55,7 +55,8 @@ double level1_random() { return game_rand() * static_cast<double>(3.0518509e-5f)
 int lawn_width(const Sprite& building, double widening) { return static_cast<int>(building.width * widening); }
 
 int lawn_height(const Sprite& building) {
-    return static_cast<int>(265 - static_cast<double>(building.y) - building.height / 2);
+    const int half = building.height / 2;
+    return static_cast<int>(265 - static_cast<double>(building.y) - half);
 }
 
 namespace {
@@ -143,7 +144,8 @@ void manholes_load() {
     for (int k = 0; k < MANHOLE_COUNT; k++) {
         int x, y;
         if (k == GOAL_MANHOLE) {
-            x = static_cast<int>(apartment.width / 2 + static_cast<double>(apartment.x));
+            const int half = apartment.width / 2;
+            x = static_cast<int>(half + static_cast<double>(apartment.x));
             y = 328;
         } else {
             const int o = 750 * (k + 1);

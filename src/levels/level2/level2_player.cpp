@@ -59,7 +59,8 @@ bool Level2Player::load(Sprite* water_surface) {
 void Level2Player::check_walls() {
     const int px = trunc_int(sprite.x);
     const int py = trunc_int(sprite.y);
-    const int cx = trunc_int(sprite.x + sprite.width / 2);
+    const int half = sprite.width / 2;
+    const int cx = trunc_int(sprite.x + half);
     wall_contact = 0;
     if (scan_has(px, py, px, py + 54, wall_color)) {
         wall_contact = -1;
@@ -84,7 +85,8 @@ void Level2Player::check_walls() {
         on_ladder = 1;
     } else {
         on_ladder = 0;
-        if (4 * vertical_speed > sprite.vy) sprite.vy += vertical_speed / 2;
+        const int half_speed = vertical_speed / 2;
+        if (4 * vertical_speed > sprite.vy) sprite.vy += half_speed;
     }
 }
 
@@ -125,7 +127,8 @@ void Level2Player::jump() {
 void Level2Player::fire() {
     if (next_little >= LITTLE_COUNT) next_little = 0;
     Sprite* little = &littles[next_little];
-    little->x = sprite.x + static_cast<float>(sprite.width / 2);
+    const int half = sprite.width / 2;
+    little->x = sprite.x + static_cast<float>(half);
     little->y = sprite.y + 10.0f;
     little->vy = 0;
     little->vx = sprite.animation == WALKING_RIGHT ? 7.0f : -7.0f;

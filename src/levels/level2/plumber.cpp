@@ -68,12 +68,13 @@ void Plumber::place_for_room(int room) {
 void Plumber::check_walls() {
     const int px = static_cast<int>(sprite.x);
     const int rx = static_cast<int>(sprite.x + sprite.width);
-    const int my = static_cast<int>(sprite.y + sprite.height / 2);
+    const int half = sprite.height / 2;
+    const int my = static_cast<int>(sprite.y + half);
     const int by = static_cast<int>(sprite.y + sprite.height);
-    if (scan_has(px, my, px, my, wall_color)) {
-        direction = 1;
-    } else if (scan_has(rx, my, rx, my, wall_color)) {
-        direction = -1;
+    // A wall beside him turns him away from it; failing that, the floor ending under a foot does.
+    const bool wall_left = scan_has(px, my, px, my, wall_color);
+    if (wall_left || scan_has(rx, my, rx, my, wall_color)) {
+        direction = wall_left ? 1 : -1;
     } else if (!scan_has(px, by, px, by, wall_color)) {
         direction = 1;
     } else if (!scan_has(rx, by, rx, by, wall_color)) {
@@ -82,7 +83,8 @@ void Plumber::check_walls() {
 }
 
 void Plumber::think() {
-    const float m = sprite.y + static_cast<float>(sprite.height / 2);
+    const int half = sprite.height / 2;
+    const float m = sprite.y + static_cast<float>(half);
     const bool level = *player_y < m && m < *player_y + 65.0f;
     const bool leftward = *player_x < sprite.x;
     if (level && fire_timer != 0) {

@@ -28,10 +28,11 @@ void walk(Direction d) {
     Sprite& p = l3_player;
     const float x = p.x, y = p.y;
     const int w = p.width, h = p.height;
+    const int half_h = h / 2, third_h = h / 3;
     const Exits& exits = ROOM_EXITS[l3_current_room];
     switch (d) {
         case DIR_LEFT:
-            if (!l3_mask_blocked(static_cast<int>(x - 4), static_cast<int>(y + h / 2 + 3), static_cast<int>(x),
+            if (!l3_mask_blocked(static_cast<int>(x - 4), static_cast<int>(y + half_h + 3), static_cast<int>(x),
                                  static_cast<int>(y + h)))
                 p.x = x - 4;
             if (p.x < 0) {
@@ -40,7 +41,7 @@ void walk(Direction d) {
             }
             break;
         case DIR_RIGHT:
-            if (!l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + h / 2 + 3), static_cast<int>(x + w + 4),
+            if (!l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + half_h + 3), static_cast<int>(x + w + 4),
                                  static_cast<int>(y + h)))
                 p.x = x + 4;
             if (p.x > 641 - w) {
@@ -49,8 +50,8 @@ void walk(Direction d) {
             }
             break;
         case DIR_UP:
-            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h / 3), static_cast<int>(x + w),
-                                 static_cast<int>(y + h / 3 + 4)))
+            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + third_h), static_cast<int>(x + w),
+                                 static_cast<int>(y + third_h + 4)))
                 p.y = y - 4;
             if (p.y < 0) {
                 p.y = static_cast<float>(480 - h);
@@ -80,23 +81,24 @@ void throw_cookie() {
     l3_cookie_life[k] = COOKIE_LIFE;
     if (sound_status(l3_throw_sound) != SOUND_STATUS_PLAYING) sound_play(l3_throw_sound, 0);
     const int w = p.width, h = p.height;
+    const int half_w = w / 2, half_h = h / 2;
     Sprite& cookie = l3_cookies[k];
     switch (d) {
         case DIR_DOWN:
-            cookie.x = p.x + w / 2 + 5;
-            cookie.y = p.y + h / 2;
+            cookie.x = p.x + half_w + 5;
+            cookie.y = p.y + half_h;
             break;
         case DIR_UP:
-            cookie.x = p.x + w / 2 - 5;
+            cookie.x = p.x + half_w - 5;
             cookie.y = p.y - 5;
             break;
         case DIR_RIGHT:
             cookie.x = p.x + w - 5;
-            cookie.y = p.y + h / 2 - 5;
+            cookie.y = p.y + half_h - 5;
             break;
         case DIR_LEFT:
             cookie.x = p.x;
-            cookie.y = p.y + h / 2 - 5;
+            cookie.y = p.y + half_h - 5;
             break;
     }
     l3_next_cookie = (l3_next_cookie + 1) % L3_COOKIES;

@@ -30,15 +30,17 @@ void robot_chase(int r) {
     Sprite& robot = l3_robots[r];
     const float x = robot.x, y = robot.y;
     const int w = robot.width, h = robot.height;
+    const int half_h = h / 2, third_h = h / 3;
     const int dx = static_cast<int>(x - l3_player.x);
-    const int dy = static_cast<int>(y - (l3_player.y + l3_player.height / 3));
+    const int player_third = l3_player.height / 3;
+    const int dy = static_cast<int>(y - (l3_player.y + player_third));
     if (std::abs(dx) < std::abs(dy)) {
         if (dx > LINE_UP) {
-            if (!l3_mask_blocked(static_cast<int>(x - 2), static_cast<int>(y + h / 2 + 3), static_cast<int>(x),
+            if (!l3_mask_blocked(static_cast<int>(x - 2), static_cast<int>(y + half_h + 3), static_cast<int>(x),
                                  static_cast<int>(y + h)))
                 robot.x = x - CHASE_STEP;
         } else if (dx < -LINE_UP) {
-            if (!l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + h / 2 + 3), static_cast<int>(x + w + 2),
+            if (!l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + half_h + 3), static_cast<int>(x + w + 2),
                                  static_cast<int>(y + h)))
                 robot.x = x + CHASE_STEP;
         } else {
@@ -46,8 +48,8 @@ void robot_chase(int r) {
         }
     } else {
         if (dy > LINE_UP) {
-            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h / 3), static_cast<int>(x + w),
-                                 static_cast<int>(y + h / 3 + 2)))
+            if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + third_h), static_cast<int>(x + w),
+                                 static_cast<int>(y + third_h + 2)))
                 robot.y = y - CHASE_STEP;
         } else if (dy < -LINE_UP) {
             if (!l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h), static_cast<int>(x + w),
@@ -64,11 +66,12 @@ void robot_charge(int r) {
     Sprite& robot = l3_robots[r];
     const float x = robot.x, y = robot.y;
     const int w = robot.width, h = robot.height;
+    const int half_h = h / 2, third_h = h / 3;
     bool stopped = false;
     switch (l3_robot_mode[r]) {
         case ROBOT_CHARGE_UP:
-            stopped = l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + h / 3), static_cast<int>(x + w),
-                                      static_cast<int>(y + h / 3 + 8));
+            stopped = l3_mask_blocked(static_cast<int>(x), static_cast<int>(y + third_h), static_cast<int>(x + w),
+                                      static_cast<int>(y + third_h + 8));
             if (!stopped) robot.y = y - CHARGE_STEP;
             stopped = stopped || robot.y < 0;
             break;
@@ -79,13 +82,13 @@ void robot_charge(int r) {
             stopped = stopped || robot.y + h > 480;
             break;
         case ROBOT_CHARGE_LEFT:
-            stopped = l3_mask_blocked(static_cast<int>(x - 8), static_cast<int>(y + h / 2 + 3), static_cast<int>(x),
+            stopped = l3_mask_blocked(static_cast<int>(x - 8), static_cast<int>(y + half_h + 3), static_cast<int>(x),
                                       static_cast<int>(y + h));
             if (!stopped) robot.x = x - CHARGE_STEP;
             stopped = stopped || robot.x < 0;
             break;
         case ROBOT_CHARGE_RIGHT:
-            stopped = l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + h / 2 + 3),
+            stopped = l3_mask_blocked(static_cast<int>(x + w), static_cast<int>(y + half_h + 3),
                                       static_cast<int>(x + w + 8), static_cast<int>(y + h));
             if (!stopped) robot.x = x + CHARGE_STEP;
             stopped = stopped || robot.x + w > 640;

@@ -1,5 +1,6 @@
 #include <png.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/services/file_writer.h"
@@ -30,12 +31,14 @@ bool write_png(const std::string& path, const uint16_t* pixels, int width, int h
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<size_t>(width) * 3);
     for (int y = 0; y < height; ++y) {
-        const uint16_t* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + y * pitch);
+        const uint16_t* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                                static_cast<ptrdiff_t>(y) * pitch);
         for (int x = 0; x < width; ++x) {
             const Rgb rgb = expand_pixel(src[x], pixel_format);
-            row[x * 3] = rgb.r;
-            row[x * 3 + 1] = rgb.g;
-            row[x * 3 + 2] = rgb.b;
+            png_byte* out = &row[static_cast<size_t>(x) * 3];
+            out[0] = rgb.r;
+            out[1] = rgb.g;
+            out[2] = rgb.b;
         }
         png_write_row(png, row.data());
     }

@@ -1,5 +1,6 @@
 #include "platform/desktop/notices.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -59,8 +60,9 @@ const uint16_t* with_notice(const uint16_t* frame, int pitch, int* presented_pit
     uint16_t* pixels = lock_pixels(copy, &copy_pitch);
     int width = surface_width(copy), height = surface_height(copy);
     for (int y = 0; y < height; ++y)
-        std::memcpy(reinterpret_cast<uint8_t*>(pixels) + y * copy_pitch,
-                    reinterpret_cast<const uint8_t*>(frame) + y * pitch, static_cast<size_t>(width) * 2);
+        std::memcpy(reinterpret_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * copy_pitch,
+                    reinterpret_cast<const uint8_t*>(frame) + static_cast<ptrdiff_t>(y) * pitch,
+                    static_cast<size_t>(width) * 2);
     unlock_pixels(copy);
     int box_width = text_width(text, static_cast<int>(std::strlen(text))) + 2 * PADDING;
     Rect box{MARGIN, height - MARGIN - BOX_HEIGHT, MARGIN + box_width, height - MARGIN};

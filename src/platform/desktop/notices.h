@@ -10,7 +10,7 @@ bool notices_open(int width, int height);
 void notices_close();
 
 // Shows the text (cut to a line) from now on, in place of any notice before it.
-void show_notice(const char* text);
+void show_notice(const char* notice);
 // The notice showing now, or null.
 const char* current_notice();
 

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr size_t MOST_USER_DIRS_BYTES = 64 * 1024;  // the file holds a dozen short lines
+constexpr size_t MOST_USER_DIRS_BYTES = size_t{64} * 1024;  // the file holds a dozen short lines
 
 const char* BLANKS = " \t\r";
 
@@ -62,7 +62,7 @@ std::string pictures_dir_in(const std::string& user_dirs, const std::string& hom
 }
 
 std::string pictures_folder() {
-    const std::string pictures = environment("XDG_PICTURES_DIR");
+    std::string pictures = environment("XDG_PICTURES_DIR");
     if (!pictures.empty() && pictures[0] == '/') return pictures;
     const std::string home = environment("HOME");
     const std::string config = environment("XDG_CONFIG_HOME");

@@ -20,7 +20,7 @@ enum class PlayerControl {
 bool save_changed_settings(const std::string& path, std::string* warning);
 
 // Carries the control out on the settings and shows a notice of what it did.
-void player_control(PlayerControl control, Settings* settings);
+void player_control(PlayerControl control, Settings* options);
 
 // The player's pictures folder's brindleway folder.
 std::string screenshot_folder();

@@ -46,7 +46,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    static constexpr size_t BUFFER_BYTES = 64 * 1024;
+    static constexpr size_t BUFFER_BYTES = size_t{64} * 1024;
 
     bool fail(int error_number);
 

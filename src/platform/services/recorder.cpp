@@ -87,7 +87,7 @@ bool read_recording_header(const std::string& path, RecordingHeader* header, std
         while (!line->empty() && (line->back() == '\n' || line->back() == '\r')) line->pop_back();
     // What the recorder writes, whole or in part, marks the file as a recording.
     const bool recording = first.rfind("# brindleway", 0) == 0 || second.rfind("# replay: brindleway", 0) == 0 ||
-                           (first.rfind("#", 0) == 0 && first.find("recording") != std::string::npos);
+                           (first.rfind('#', 0) == 0 && first.find("recording") != std::string::npos);
     if (!recording) return true;
     header->recorded = true;
     if (read_header_line(first, header)) return true;

@@ -84,12 +84,13 @@ struct SourceStep {
 // instruction there. The pixels must not overlap.
 void copy_row(uint16_t* out, const uint16_t* in, int count) {
     constexpr int CHUNK = 8;
+    constexpr size_t CHUNK_BYTES = CHUNK * sizeof(uint16_t);
     if (count < CHUNK) {
         for (int i = 0; i < count; ++i) out[i] = in[i];
         return;
     }
-    for (int i = 0; i + CHUNK <= count; i += CHUNK) std::memcpy(out + i, in + i, CHUNK * 2);
-    std::memcpy(out + count - CHUNK, in + count - CHUNK, CHUNK * 2);  // the last, partial chunk
+    for (int i = 0; i + CHUNK <= count; i += CHUNK) std::memcpy(out + i, in + i, CHUNK_BYTES);
+    std::memcpy(out + count - CHUNK, in + count - CHUNK, CHUNK_BYTES);  // the last, partial chunk
 }
 
 // Whether source row y of a keyed blit is opaque from end to end, so it may be copied whole.

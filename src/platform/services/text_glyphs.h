@@ -2,6 +2,7 @@
 // rasterises them from DejaVu Sans Bold through FreeType when text opens; the asset generator writes
 // the same cache into a file, which the page reads instead, so both draw identical words.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct Glyph {
 struct GlyphCache {
     int ascender = 0;
     int line_height = 0;  // the height of a line's cell: ascender to descender
-    Glyph glyphs[LAST_GLYPH - FIRST_GLYPH + 1];
+    std::array<Glyph, LAST_GLYPH - FIRST_GLYPH + 1> glyphs;
 };
 
 // FreeType's one-bit rendering of the game's font. False, with the reason, when the font is missing.

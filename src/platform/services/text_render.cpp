@@ -2,6 +2,7 @@
 #include "platform/services/text_render.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/services/text_glyphs.h"
 
@@ -45,8 +46,10 @@ bool text_draw(PixelSurface* surface, int x, int y, const char* text, uint16_t p
         const int first_x = std::max(0, -left), last_x = std::min(g.width, width - left);
         const int first_y = std::max(0, -top), last_y = std::min(g.rows, height - top);
         for (int gy = first_y; gy < last_y; ++gy) {
-            uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) + (top + gy) * pitch) + left;
-            const uint8_t* set = g.coverage.data() + gy * g.width;
+            uint16_t* row = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(pixels) +
+                                                        static_cast<ptrdiff_t>(top + gy) * pitch) +
+                            left;
+            const uint8_t* set = g.coverage.data() + static_cast<ptrdiff_t>(gy) * g.width;
             for (int gx = first_x; gx < last_x; ++gx) row[gx] = set[gx] ? pixel : row[gx];
         }
         pen += g.advance;
