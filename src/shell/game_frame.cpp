@@ -120,7 +120,7 @@ intptr_t default_handling() { return 0; }
 intptr_t window_proc(void* window, uint32_t message, uintptr_t wparam, intptr_t lparam) {
     (void)window;
     switch (message) {
-        case platform::MSG_CREATE: return 0;
+        case platform::MSG_CREATE:
         case platform::MSG_PAINT: return 0;
         case platform::MSG_DESTROY: platform::post_quit(0); return 0;
         case platform::MSG_KEY_DOWN: return on_key_down(static_cast<uint32_t>(wparam)) ? 0 : default_handling();

@@ -281,6 +281,7 @@ bool cut(const std::string& whole, const std::vector<PresetId>& keep, std::strin
 
     std::string out_phdr, out_inst, out_shdr, out_smpl, out_sm24;
     std::vector<size_t> kept_instruments;
+    kept_instruments.reserve(instrument_index.size());
     for (const auto& [i, unused] : instrument_index) kept_instruments.push_back(i);
     if (!presets.copy_headers(phdr, 24, kept, INSTRUMENT_GENERATOR, instrument_index, &out_phdr) ||
         !instruments.copy_headers(inst, 20, kept_instruments, SAMPLE_GENERATOR, sample_index, &out_inst))
@@ -296,8 +297,8 @@ bool cut(const std::string& whole, const std::vector<PresetId>& keep, std::strin
         if (first > last || last > points) return fail(error, bad + "a sample lies outside the sample data");
         const uint32_t stop = std::min(points, last + SAMPLE_TAIL);
         const uint32_t moved = out_smpl.size() / 2;
-        out_smpl.append(smpl->data + 2 * first, 2 * (stop - first));
-        out_smpl.append(2 * (last + SAMPLE_TAIL - stop), '\0');
+        out_smpl.append(smpl->data + size_t{2} * first, size_t{2} * (stop - first));
+        out_smpl.append(size_t{2} * (last + SAMPLE_TAIL - stop), '\0');
         if (sm24 && sm24->size >= points) {
             out_sm24.append(sm24->data + first, stop - first);
             out_sm24.append(last + SAMPLE_TAIL - stop, '\0');

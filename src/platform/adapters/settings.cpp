@@ -24,7 +24,7 @@
 namespace platform {
 namespace {
 
-constexpr off_t MOST_BYTES = 64 * 1024;  // far more than any settings file
+constexpr off_t MOST_BYTES = off_t{64} * 1024;  // far more than any settings file
 
 // inih reads the text a line at a time through next_line, which counts the lines, so each
 // warning can name its line.

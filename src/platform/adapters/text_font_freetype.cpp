@@ -2,6 +2,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstddef>
 #include <cstdio>
 
 #include "platform/services/log.h"
@@ -28,7 +29,7 @@ bool cache_glyph(FT_Face face, int code, Glyph* g) {
     g->advance = static_cast<int>(slot->advance.x >> 6);
     g->coverage.assign(static_cast<size_t>(g->width) * g->rows, 0);
     for (int y = 0; y < g->rows; ++y) {
-        const uint8_t* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+        const uint8_t* row = slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch;
         for (int x = 0; x < g->width; ++x) g->coverage[y * g->width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
     }
     return true;

@@ -11,8 +11,8 @@ void log_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void log_warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void log_info(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// The quietest level shown: INFO shows all; read from BRINDLEWAY_LOG until one is set here.
-void set_log_level(LogLevel shown);
+// The quietest level shown (INFO shows all); read from BRINDLEWAY_LOG until one is set here.
+void set_log_level(LogLevel level);
 
 // Where each shown line goes (with its "brindleway: " and without its newline), in place of standard
 // error; null goes back to it. For tests.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -144,13 +145,13 @@ void mix_frames(SoundOutput* output, int16_t* out, int frame_count) {
             }
         }
         limit_mix(output->left, output->right, block);
-        for (int i = 0; i < block; ++i) {
+        for (ptrdiff_t i = 0; i < block; ++i) {
             out[2 * i] = to_pcm16(output->left[i]);
             out[2 * i + 1] = to_pcm16(output->right[i]);
         }
         wav_writer_append(&output->wav, out, block * OUTPUT_CHANNELS);
         if (mix_observer) mix_observer(mix_observer_context, out, block);
-        out += block * OUTPUT_CHANNELS;
+        out += static_cast<ptrdiff_t>(block) * OUTPUT_CHANNELS;
         frame_count -= block;
     }
 }

@@ -72,7 +72,8 @@ bool write_png(const std::string& path, const uint16_t* pixels, int width, int h
     raw.reserve(static_cast<size_t>(height) * (1 + static_cast<size_t>(width) * 3));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        const uint16_t* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + y * pitch);
+        const uint16_t* src = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                                static_cast<ptrdiff_t>(y) * pitch);
         for (int x = 0; x < width; ++x) {
             const Rgb rgb = expand_pixel(src[x], pixel_format);
             raw.push_back(static_cast<char>(rgb.r));
