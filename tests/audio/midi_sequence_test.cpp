@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/music_sequence.h"
@@ -77,6 +78,31 @@ TEST(MidiSequence, EventsOfTheSameTickKeepTheOrderOfTheFile) {
         EXPECT_EQ(sequence.events[i].status, expected[i].status);
     }
     EXPECT_EQ(sequence.end_frame, 66150u);
+}
+
+TEST(MidiSequence, ManyTracksMeetInTheFilesOrder) {
+    // A dozen tracks: track i plays channel i at tick 0, 48 or 96 and releases it at 96, so at each
+    // tick the events come track by track, each track's in its own order.
+    std::vector<std::string> tracks;
+    std::vector<std::pair<int, uint8_t>> expected;  // tick, status
+    for (int tick : {0, 48, 96})
+        for (int i = 0; i < 12; ++i) {
+            if (i % 3 * 48 == tick) expected.push_back({tick, static_cast<uint8_t>(0x90 | i)});
+            if (tick == 96) expected.push_back({tick, static_cast<uint8_t>(0x80 | i)});
+        }
+    for (int i = 0; i < 12; ++i) {
+        const char on = static_cast<char>(i % 3 * 48), off = static_cast<char>(96 - i % 3 * 48);
+        tracks.push_back(std::string{on, static_cast<char>(0x90 | i), 0x3C, 0x64} +
+                         std::string{off, static_cast<char>(0x80 | i), 0x3C, 0x00} + END);
+    }
+    platform::MidiSequence sequence;
+    ASSERT_TRUE(platform::parse_midi_file(smf(96, tracks), 44100, &sequence));
+    ASSERT_EQ(sequence.events.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sequence.events[i].frame, static_cast<uint64_t>(expected[i].first) * 22050 / 96);
+        EXPECT_EQ(sequence.events[i].status, expected[i].second);
+    }
 }
 
 TEST(MidiSequence, BrokenFilesAreRefused) {
