@@ -1,6 +1,6 @@
 // MIDI files through the parser, checked against the sequencer's own promises: events in time
 // order, none after the end, the end within a day. Playing them is midi_play's, a slower target.
-#include <string>
+#include <string_view>
 
 #include "fuzz_support.h"
 #include "platform/services/music_sequence.h"
@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::MidiSequence sequence;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (!platform::parse_midi_file(bytes, platform::OUTPUT_RATE, &sequence)) return 0;
     uint64_t previous = 0;
     for (const platform::MidiEvent& event : sequence.events) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/music_sequence.h"
 
@@ -13,12 +15,14 @@ std::string be(uint32_t value, int bytes) {
     return out;
 }
 
-std::string smf(int division, const std::string& track_a, const std::string& track_b = "") {
-    int tracks = track_b.empty() ? 1 : 2;
-    std::string file = "MThd" + be(6, 4) + be(1, 2) + be(tracks, 2) + be(division, 2);
-    file += "MTrk" + be(track_a.size(), 4) + track_a;
-    if (!track_b.empty()) file += "MTrk" + be(track_b.size(), 4) + track_b;
+std::string smf(int division, const std::vector<std::string>& tracks) {
+    std::string file = "MThd" + be(6, 4) + be(1, 2) + be(tracks.size(), 2) + be(division, 2);
+    for (const std::string& track : tracks) file += "MTrk" + be(track.size(), 4) + track;
     return file;
+}
+
+std::string smf(int division, const std::string& track_a, const std::string& track_b = "") {
+    return track_b.empty() ? smf(division, std::vector<std::string>{track_a}) : smf(division, {track_a, track_b});
 }
 
 const std::string END = std::string("\x00\xFF\x2F\x00", 4);
@@ -52,6 +56,53 @@ TEST(MidiSequence, TracksAreMergedInTimeAndTheEndIsTheLastEventOfAny) {
     EXPECT_EQ(sequence.events[1].status, 0x99);  // tick 96, before the melody's release at 192
     EXPECT_EQ(sequence.events[2].status, 0x80);
     EXPECT_EQ(sequence.end_frame, 110250u);  // the drum track ends at tick 480: 2.5 s
+}
+
+TEST(MidiSequence, EventsOfTheSameTickKeepTheOrderOfTheFile) {
+    // Three tracks meeting at ticks 0 and 96: at each tick the earlier track's events come first, and
+    // within a track the file's order stays, whatever the other tracks hold.
+    std::string a = std::string("\x00\x90\x3C\x64", 4) + std::string("\x60\x80\x3C\x00", 4) + END;
+    std::string b = std::string("\x60\x91\x40\x64", 4) + std::string("\x00\x81\x40\x00", 4) + END;
+    std::string c = std::string("\x00\x92\x43\x64", 4) + std::string("\x60\x82\x43\x00", 4) +
+                    std::string("\x00\xFF\x51\x03\x0F\x42\x40", 7) + std::string("\x60\x92\x43\x64", 4) + END;
+    platform::MidiSequence sequence;
+    ASSERT_TRUE(platform::parse_midi_file(smf(96, {a, b, c}), 44100, &sequence));
+    const struct {
+        uint64_t frame;
+        uint8_t status;
+    } expected[] = {{0, 0x90}, {0, 0x92}, {22050, 0x80}, {22050, 0x91}, {22050, 0x81}, {22050, 0x82}, {66150, 0x92}};
+    ASSERT_EQ(sequence.events.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sequence.events[i].frame, expected[i].frame);
+        EXPECT_EQ(sequence.events[i].status, expected[i].status);
+    }
+    EXPECT_EQ(sequence.end_frame, 66150u);
+}
+
+TEST(MidiSequence, ManyTracksMeetInTheFilesOrder) {
+    // A dozen tracks: track i plays channel i at tick 0, 48 or 96 and releases it at 96, so at each
+    // tick the events come track by track, each track's in its own order.
+    std::vector<std::string> tracks;
+    std::vector<std::pair<int, uint8_t>> expected;  // tick, status
+    for (int tick : {0, 48, 96})
+        for (int i = 0; i < 12; ++i) {
+            if (i % 3 * 48 == tick) expected.push_back({tick, static_cast<uint8_t>(0x90 | i)});
+            if (tick == 96) expected.push_back({tick, static_cast<uint8_t>(0x80 | i)});
+        }
+    for (int i = 0; i < 12; ++i) {
+        const char on = static_cast<char>(i % 3 * 48), off = static_cast<char>(96 - i % 3 * 48);
+        tracks.push_back(std::string{on, static_cast<char>(0x90 | i), 0x3C, 0x64} +
+                         std::string{off, static_cast<char>(0x80 | i), 0x3C, 0x00} + END);
+    }
+    platform::MidiSequence sequence;
+    ASSERT_TRUE(platform::parse_midi_file(smf(96, tracks), 44100, &sequence));
+    ASSERT_EQ(sequence.events.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sequence.events[i].frame, static_cast<uint64_t>(expected[i].first) * 22050 / 96);
+        EXPECT_EQ(sequence.events[i].status, expected[i].second);
+    }
 }
 
 TEST(MidiSequence, BrokenFilesAreRefused) {

@@ -1,6 +1,7 @@
 #include "platform/services/music_sequence.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -12,28 +13,24 @@ constexpr double MAX_SECONDS = 24 * 3600;
 // A tick-stamped event of one track, before tempo turns ticks into frames.
 struct TickEvent {
     uint64_t tick;
-    uint32_t order;  // position in the file, so equal ticks keep the file's order
+    uint32_t tempo_us;
     uint8_t status, data1, data2;
     bool tempo;
-    uint32_t tempo_us;
 };
 
 class Reader {
 public:
-    Reader(const std::string& bytes, size_t at, size_t end) : bytes_(bytes), at_(at), end_(end) {}
+    Reader(const uint8_t* at, const uint8_t* end) : at_(at), end_(end) {}
     bool done() const { return at_ >= end_; }
     bool byte(uint8_t* out) {
         if (at_ >= end_) return false;
-        *out = static_cast<uint8_t>(bytes_[at_++]);
+        *out = *at_++;
         return true;
     }
     bool big_endian(int count, uint32_t* out) {
+        if (count > end_ - at_) return false;
         uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            uint8_t b;
-            if (!byte(&b)) return false;
-            value = value << 8 | b;
-        }
+        for (int i = 0; i < count; ++i) value = value << 8 | *at_++;
         *out = value;
         return true;
     }
@@ -52,15 +49,15 @@ public:
         return false;
     }
     bool skip(uint32_t count) {
-        if (count > end_ - at_) return false;
+        if (count > static_cast<size_t>(end_ - at_)) return false;
         at_ += count;
         return true;
     }
-    size_t at() const { return at_; }
+    const uint8_t* at() const { return at_; }
 
 private:
-    const std::string& bytes_;
-    size_t at_, end_;
+    const uint8_t* at_;
+    const uint8_t* end_;
 };
 
 int data_bytes(uint8_t status) {
@@ -68,7 +65,7 @@ int data_bytes(uint8_t status) {
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-bool read_track(Reader reader, uint32_t* order, std::vector<TickEvent>* out) {
+bool read_track(Reader reader, std::vector<TickEvent>* out) {
     uint64_t tick = 0;
     uint8_t running = 0;
     while (!reader.done()) {
@@ -76,7 +73,7 @@ bool read_track(Reader reader, uint32_t* order, std::vector<TickEvent>* out) {
         uint8_t status;
         if (!reader.quantity(&delta) || !reader.byte(&status)) return false;
         tick += delta;
-        TickEvent event{tick, (*order)++, 0, 0, 0, false, 0};
+        TickEvent event{tick, 0, 0, 0, 0, false};
         if (status == 0xFF) {
             uint8_t type;
             uint32_t length;
@@ -116,10 +113,31 @@ bool read_track(Reader reader, uint32_t* order, std::vector<TickEvent>* out) {
     return true;
 }
 
+// Each track's events are in time order already: merging neighbouring tracks, two at a time, puts
+// the whole in time order, and since a merge takes from the earlier track first on equal ticks,
+// events of the same tick keep the file's order. `bounds` holds where each track starts, and its end.
+void merge_tracks(std::vector<TickEvent>* events, std::vector<size_t> bounds) {
+    if (bounds.size() <= 2) return;  // a single track
+    std::vector<TickEvent> spare(events->size());
+    while (bounds.size() > 2) {
+        size_t kept = 1;
+        for (size_t i = 0; i + 1 < bounds.size(); i += 2) {
+            const size_t end = bounds[std::min(i + 2, bounds.size() - 1)];
+            std::merge(events->begin() + bounds[i], events->begin() + bounds[i + 1], events->begin() + bounds[i + 1],
+                       events->begin() + end, spare.begin() + bounds[i],
+                       [](const TickEvent& a, const TickEvent& b) { return a.tick < b.tick; });
+            bounds[kept++] = end;
+        }
+        bounds.resize(kept);
+        events->swap(spare);
+    }
+}
+
 }  // namespace
 
-bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequence* sequence) {
-    Reader header(bytes, 0, bytes.size());
+bool parse_midi_file(std::string_view bytes, int frames_per_second, MidiSequence* sequence) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    Reader header(data, data + bytes.size());
     uint32_t tag, length, format, tracks, division;
     if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) return false;
     header.skip(4);
@@ -130,24 +148,25 @@ bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequen
     const bool time_code = division & 0x8000;
     if (time_code && (division & 0xFF) == 0) return false;  // no ticks in a time-code frame
 
+    // An event takes two bytes at the least, so this is room enough for every track's events.
     std::vector<TickEvent> merged;
-    uint32_t order = 0, found = 0;
-    Reader chunks(bytes, header.at(), bytes.size());
-    while (found < tracks && !chunks.done()) {
+    merged.reserve(bytes.size() / 2);
+    std::vector<size_t> bounds{0};
+    Reader chunks(header.at(), data + bytes.size());
+    while (bounds.size() <= tracks && !chunks.done()) {
         if (!chunks.big_endian(4, &tag) || !chunks.big_endian(4, &length)) return false;
-        size_t start = chunks.at();
+        const uint8_t* start = chunks.at();
         if (!chunks.skip(length)) return false;
         if (tag != 0x4D54726B) continue;  // "MTrk"; other chunks are skipped
-        if (!read_track(Reader(bytes, start, start + length), &order, &merged)) return false;
-        ++found;
+        if (!read_track(Reader(start, start + length), &merged)) return false;
+        bounds.push_back(merged.size());
     }
-    if (found < tracks) return false;
-    std::stable_sort(merged.begin(), merged.end(), [](const TickEvent& a, const TickEvent& b) {
-        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
-    });
+    if (bounds.size() <= tracks) return false;
+    merge_tracks(&merged, std::move(bounds));
 
     // Ticks to frames through the tempo map (or the fixed frame rate of a time-code division).
     sequence->events.clear();
+    sequence->events.reserve(merged.size());
     sequence->end_frame = 0;
     const double ticks_per_second = time_code ? static_cast<double>(256 - (division >> 8)) * (division & 0xFF) : 0;
     double seconds = 0;

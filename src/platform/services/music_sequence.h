@@ -2,7 +2,7 @@
 // their output frame, so that playing it from its start allocates nothing and ends at its last event.
 #pragma once
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,6 +20,6 @@ struct MidiSequence {
 };
 
 // False for anything that is not a whole, well-formed Standard MIDI File; never reads past the bytes.
-bool parse_midi_file(const std::string& bytes, int frames_per_second, MidiSequence* sequence);
+bool parse_midi_file(std::string_view bytes, int frames_per_second, MidiSequence* sequence);
 
 }  // namespace platform
