@@ -10,6 +10,7 @@
 #include "graphics/display.h"
 #include "platform/backend.h"
 #include "platform/services/clock.h"
+#include "platform/services/log.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ void open_game_once() {
         std::string error;
         require(platform::backend_open(options, &error), "the headless backend opens");
         platform::use_virtual_clock(true);
+        // The game's own warnings (a sound whose header says another format, say) would be a line
+        // for each input: the fuzzer reads none of them.
+        platform::set_log_sink([](platform::LogLevel, const char*) {});
         display_init(640, 480, 16, 0);
         sound_first_init = 1;
         require(sound_init() == 1, "the sound table opens");

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/services/files.h"
+#include "platform/services/log.h"
 #include "platform/services/sound_device.h"
 
 SoundSlot sound_table[SOUND_SLOTS];
@@ -94,6 +95,7 @@ private:
 
 struct WaveData {
     int32_t rate = 0;
+    int channels = 0, bits = 0;  // as the header says; the data is played as 8-bit mono whatever they are
     uint32_t size = 0;
     std::unique_ptr<uint8_t[]> bytes;
 };
@@ -109,6 +111,8 @@ bool read_wave(std::FILE* file, WaveData* wave) {
     if (!reader.read(format.data, wave_format, WAVE_FORMAT_BYTES)) return false;
     if (read_le(wave_format, 2) != WAVE_FORMAT_PCM) return false;
     wave->rate = static_cast<int32_t>(read_le(wave_format + 4, 4));
+    wave->channels = static_cast<int>(read_le(wave_format + 2, 2));
+    wave->bits = static_cast<int>(read_le(wave_format + 14, 2));
     if (!reader.find_chunk(format.next(), riff_end, fourcc("data"), &data)) return false;
     // A data chunk the device could never hold, or that runs past the file, is refused before
     // anything is allocated for it.
@@ -172,6 +176,9 @@ int sound_load_wav(const char* file_name, int flags) {
         return -1;
     }
 
+    if (wave.channels != 1 || wave.bits != 8 || wave.rate != platform::DEFAULT_BUFFER_FREQUENCY)
+        platform::log_warning("%s says %d-bit, %d channel(s) at %d Hz; it plays as 8-bit mono at 22,050 Hz", file_name,
+                              wave.bits, wave.channels, static_cast<int>(wave.rate));
     SoundSlot& slot = sound_table[id];
     slot.rate = wave.rate;
     slot.size = static_cast<int32_t>(wave.size);

@@ -1,10 +1,16 @@
 // The sound table: loading wave files into slots, and what ids without a sound do.
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "allocation_counter.h"
+#include "platform/services/log.h"
 #include "sound_fixture.h"
 
 namespace {
+
+std::vector<std::string> logged;
+void keep_line(platform::LogLevel, const char* line) { logged.emplace_back(line); }
 
 TEST_F(SoundTest, LoadsTakeIdsInOrderUntilTheTableIsFull) {
     std::string file = dir.write("beep.wav", pcm_wave(square_samples(300), 11025));
@@ -79,47 +85,59 @@ TEST_F(SoundTest, DataChunkPastTheFileIsRefusedBeforeItsBytesAreAllocated) {
     }
 }
 
+// Every one plays as 8-bit mono at 22,050 Hz; a header that says otherwise gets one warning naming the file.
 struct GoodFile {
     const char* what;
     std::string bytes;
     int rate;
     int size;
+    bool warned;
 };
 
 TEST_F(SoundTest, AnyPcmFileLoadsWithItsRateRecorded) {
     const std::string samples = square_samples(200);
     const GoodFile cases[] = {
-        {"8-bit mono 22,050 Hz", pcm_wave(samples), 22050, 200},
+        {"8-bit mono 22,050 Hz", pcm_wave(samples), 22050, 200, false},
         {"16-bit stereo 44,100 Hz",
-         wave_file(riff_chunk("fmt ", wave_format(1, 2, 44100, 16)) + riff_chunk("data", samples)), 44100, 200},
-        {"8-bit mono 8,000 Hz", pcm_wave(samples, 8000), 8000, 200},
-        {"odd-sized data", pcm_wave(samples.substr(0, 101)), 22050, 101},
+         wave_file(riff_chunk("fmt ", wave_format(1, 2, 44100, 16)) + riff_chunk("data", samples)), 44100, 200, true},
+        {"8-bit mono 8,000 Hz", pcm_wave(samples, 8000), 8000, 200, true},
+        {"odd-sized data", pcm_wave(samples.substr(0, 101)), 22050, 101, false},
         {"odd-sized chunk before the format, padded",
          wave_file(riff_chunk("LIST", "abc") + riff_chunk("fmt ", wave_format(1, 1, 11025, 8)) +
                    riff_chunk("data", samples)),
-         11025, 200},
+         11025, 200, true},
         {"18-byte format chunk",
          wave_file(riff_chunk("fmt ", wave_format(1, 1, 16000, 8) + std::string(2, '\0')) +
                    riff_chunk("data", samples)),
-         16000, 200},
+         16000, 200, true},
         {"chunk between format and data",
          wave_file(riff_chunk("fmt ", wave_format(1, 1, 22050, 8)) + riff_chunk("fact", "wxyz") +
                    riff_chunk("data", samples)),
-         22050, 200},
+         22050, 200, false},
         {"RIFF size larger than the file",
          "RIFF" + std::string("\xff\xff\xff\x7f", 4) + "WAVE" + riff_chunk("fmt ", wave_format(1, 1, 22050, 8)) +
              riff_chunk("data", samples),
-         22050, 200},
+         22050, 200, false},
     };
+    platform::set_log_sink(keep_line);
     for (const GoodFile& good : cases) {
         SCOPED_TRACE(good.what);
+        logged.clear();
         int id = load(good.bytes);
         ASSERT_EQ(id, 0);
         EXPECT_EQ(sound_table[id].rate, good.rate);
         EXPECT_EQ(sound_table[id].size, good.size);
         EXPECT_EQ(sound_status(id), 0);
+        if (good.warned) {
+            ASSERT_EQ(logged.size(), 1u);
+            EXPECT_EQ(logged[0].rfind("brindleway: " + dir.path("sound.wav") + " says ", 0), 0u) << logged[0];
+            EXPECT_NE(logged[0].find("; it plays as 8-bit mono at 22,050 Hz"), std::string::npos) << logged[0];
+        } else {
+            EXPECT_EQ(logged.size(), 0u);
+        }
         sound_init();  // empty the table for the next case
     }
+    platform::set_log_sink(nullptr);
 }
 
 TEST_F(SoundTest, IdsWithoutASoundDoNothing) {
