@@ -13,7 +13,6 @@
 #include <system_error>
 #include <variant>
 
-#include "platform/adapters/settings.h"
 #include "platform/backend.h"
 #include "platform/desktop/notices.h"
 #include "platform/desktop/player_controls.h"
@@ -23,6 +22,7 @@
 #include "platform/services/log.h"
 #include "platform/services/recorder.h"
 #include "platform/services/setting_table.h"
+#include "platform/services/settings_file.h"
 #include "shell/main_loop.h"
 #include "shell/start_options.h"
 #include "shell/trace.h"

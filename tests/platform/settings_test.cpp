@@ -1,5 +1,5 @@
 // The settings file: what each line does, what a bad one says, and saving what the game changed.
-#include "platform/adapters/settings.h"
+#include "platform/services/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

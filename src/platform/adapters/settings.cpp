@@ -1,6 +1,6 @@
 // The settings file, read with inih; saved by rewriting only the lines of what changed. The browser
 // build reads and saves the same file in the page's storage.
-#include "platform/adapters/settings.h"
+#include "platform/services/settings_file.h"
 
 #include <ini.h>
 #include <strings.h>

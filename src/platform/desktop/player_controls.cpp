@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/adapters/settings.h"
 #include "platform/desktop/notices.h"
 #include "platform/desktop/pictures_folder.h"
 #include "platform/services/display_device.h"
 #include "platform/services/log.h"
 #include "platform/services/player_settings.h"
 #include "platform/services/png_writer.h"
+#include "platform/services/settings_file.h"
 
 namespace platform {
 namespace {

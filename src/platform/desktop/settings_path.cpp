@@ -1,7 +1,7 @@
 // Where the player's settings file lives on Linux.
 #include <cstdlib>
 
-#include "platform/adapters/settings.h"
+#include "platform/services/settings_file.h"
 
 namespace platform {
 

@@ -190,8 +190,6 @@ EM_BOOL on_focus(int type, const EmscriptenFocusEvent*, void*) {
     return EM_FALSE;
 }
 
-int clamp(int v, int low, int high) { return v < low ? low : (v > high ? high : v); }
-
 EM_BOOL on_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
     page_start_audio();
     if (mouse->button != 0) return EM_FALSE;
@@ -199,8 +197,8 @@ EM_BOOL on_mouse_down(int, const EmscriptenMouseEvent* mouse, void*) {
     if (emscripten_get_element_css_size(CANVAS, &css_width, &css_height) != EMSCRIPTEN_RESULT_SUCCESS ||
         css_width <= 0 || css_height <= 0)
         return EM_FALSE;
-    const int x = clamp(static_cast<int>(mouse->targetX * LOGICAL_WIDTH / css_width), 0, LOGICAL_WIDTH - 1);
-    const int y = clamp(static_cast<int>(mouse->targetY * LOGICAL_HEIGHT / css_height), 0, LOGICAL_HEIGHT - 1);
+    const int x = std::clamp(static_cast<int>(mouse->targetX * LOGICAL_WIDTH / css_width), 0, LOGICAL_WIDTH - 1);
+    const int y = std::clamp(static_cast<int>(mouse->targetY * LOGICAL_HEIGHT / css_height), 0, LOGICAL_HEIGHT - 1);
     post_message(MSG_LEFT_BUTTON_DOWN, 1, pack_mouse_position(x, y));
     return EM_TRUE;
 }

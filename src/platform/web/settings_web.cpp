@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/adapters/settings.h"
 #include "platform/desktop/player_controls.h"
 #include "platform/services/log.h"
+#include "platform/services/settings_file.h"
 
 namespace platform {
 namespace {
